@@ -74,7 +74,7 @@ ByteBuffer FadePictureEdges(const ByteBuffer& picture, std::optional<int> fadeWi
     graphics.SetCompositingQuality(3);
     graphics.DrawImageRect(image, 0, 0, static_cast<float>(width), static_cast<float>(height));
 
-    const int fade = fadeWidth.value_or(static_cast<int>(0.3 * width));
+    const int fade = fadeWidth.value_or(width * 3 / 10);
     const auto w = static_cast<float>(width), h = static_cast<float>(height), f = static_cast<float>(fade);
     const std::uint32_t solid = ColorRefToArgb(color);
     const std::uint32_t clearWhite = ColorRefToArgb(0xFFFFFF, 0);
