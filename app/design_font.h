@@ -1,6 +1,6 @@
 #pragma once
 // The font of the plain windows' controls.
-#include "app/gdi_handles.h"
+#include "draw/gdi_handles.h"
 
 namespace lumbra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures embedded in the program, decoded for plain GDI painting.
-#include "app/gdi_handles.h"
+#include "draw/gdi_handles.h"
 
 namespace lumbra {
 

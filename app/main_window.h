@@ -2,7 +2,7 @@
 // MainWindow (窗口): banner, navigation picture boxes over a four-page tab control, the
 // announcements, version line, customer-service buttons, activity lists and partner links.
 // It lives in the tray while minimised; closing it ends the message loop with exit code 0.
-#include "app/gdi_handles.h"
+#include "draw/gdi_handles.h"
 #include "app/main_window_controls.h"
 #include "app/tray_icon.h"
 #include "app/window_timer.h"

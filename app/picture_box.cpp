@@ -1,6 +1,6 @@
 #include "app/picture_box.h"
 
-#include "app/gdi_handles.h"
+#include "draw/gdi_handles.h"
 
 namespace lumbra {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/transparent_label.h"
 
-#include "app/gdi_handles.h"
+#include "draw/gdi_handles.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Owners for the GDI handles that the plain windows hold: objects, memory DCs, selections.
+// Owners for GDI handles: objects, memory DCs, selections.
 #include <windows.h>
 
 #include <utility>

@@ -17,9 +17,12 @@ test_tree() {
 
 configure_and_build() {  # tree triplet [targets...]
     local tree=$1 triplet=$2; shift 2
+    # A developer's ccache, when there is one, makes rebuilds of other work trees cheap.
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     cmake -S "$root" -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw.cmake" \
         -DLUMBRA_TRIPLET="$triplet" -DLUMBRA_SITE="${LUMBRA_SITE:-http://127.0.0.1:18080}" \
-        --no-warn-unused-cli >/dev/null
+        "${launcher[@]}" --no-warn-unused-cli >/dev/null
     local targets=()
     for t in "$@"; do targets+=(--target "$t"); done
     cmake --build "$tree" -j"${JOBS:-2}" "${targets[@]}"
