@@ -1,0 +1,37 @@
+#pragma once
+// A memory DC with a bitmap of its own selected into it: the back buffer of a skinned window
+// and its title and status caches. The DC's first bitmap goes back in before anything is
+// deleted, so nothing stays selected or leaks.
+#include <windows.h>
+
+namespace lumbra {
+
+class BufferSurface {
+public:
+    BufferSurface() = default;
+    ~BufferSurface() { Reset(); }
+    BufferSurface(const BufferSurface&) = delete;
+    BufferSurface& operator=(const BufferSurface&) = delete;
+
+    // Selects bitmap (owned from now on) into the DC, creating a screen-compatible DC on first
+    // use, and deletes the bitmap it replaces. False, owning nothing new, when either fails.
+    bool SetBitmap(HBITMAP bitmap);
+    // Selects the first bitmap back, deletes the own bitmap and the DC.
+    void Reset();
+
+    HDC Dc() const { return dc_; }
+    HBITMAP Bitmap() const { return bitmap_; }
+    HBITMAP FirstBitmap() const { return first_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    explicit operator bool() const { return bitmap_ != nullptr; }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HBITMAP first_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace lumbra

@@ -1,0 +1,131 @@
+#pragma once
+// The record of one skinned top-level window and the smaller records it owns.
+#include "draw/byte_buffer.h"
+#include "draw/gdip.h"
+#include "skin/buffer_surface.h"
+#include "skin/tooltip_object.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lumbra {
+
+// An application routine run by the engine with a list of integer arguments; its result is
+// ignored. The title-button handlers get an empty list.
+using SkinHandler = void (*)(std::span<const std::int32_t> arguments);
+
+enum TitleButtonKind { kCloseButton = 0, kMaximizeButton = 1, kMinimizeButton = 2, kMenuButton = 3, kHelpButton = 4 };
+
+struct TitleButton {
+    int width = 26;          // 26, or 38 for the close button
+    int height = 18;
+    ByteBuffer picture;      // PNG glyph
+    ByteBuffer altPicture;   // restore glyph of the maximise button, else empty
+    int kind = kCloseButton;
+    std::wstring tooltipText;
+    RectF rect{};            // hit and paint rectangle, client coordinates
+};
+
+struct StatusCellDef {
+    int width = 0;           // -1: the rest of the strip
+    std::wstring text;
+    ByteBuffer picture;
+    COLORREF textColour = 0;
+};
+
+struct DockedPanel {
+    HWND window = nullptr;
+    int top = 0;
+};
+
+struct FadeState {
+    int button = 0;          // 1-based title button, 0 none
+    int step = 0;            // 0-8
+};
+
+// What every skinned child control's element starts with; the control skins add their own
+// fields in records derived from it.
+struct ControlElement {
+    HWND window = nullptr;
+    WNDPROC oldWindowProc = nullptr;
+};
+
+// A registered container (tab control, group box, panel). The fill lies behind the container
+// and, with fillsChildren, behind the controls inside it.
+struct ContainerElement : ControlElement {
+    COLORREF fillColour = 0;  // 0: no fill
+    int fillAlpha = 0;
+    bool groupBoxStyle = false;
+    bool fillsChildren = false;
+};
+
+struct SkinWindowRecord {
+    HWND window = nullptr;
+    int titleHeight = 25;
+    bool hasHelpButton = false;
+    bool hasMenuButton = false;
+    bool hasMinimizeButton = false;
+    bool hasMaximizeButton = false;
+    bool hasCloseButton = true;
+    bool showCaption = true;
+    bool titleGloss = false;
+    WNDPROC oldWindowProc = nullptr;
+    ByteBuffer picture;               // own background picture, pre-processed
+    int pictureMode = 4;
+    COLORREF pictureColour = 0;
+    std::vector<TitleButton> titleButtons;  // help, main menu, minimise, maximise, close
+    int buttonsLeft = 0, buttonsTop = 0, buttonsWidth = 0, buttonsHeight = 22;
+    bool maximized = false;
+    bool minimized = false;
+    int minTrackWidth = 200, minTrackHeight = 150;
+    int maxTrackWidth = 0, maxTrackHeight = 0;
+    bool userResizable = true;
+    bool titleBarEnabled = true;
+    COLORREF captionColour = 0xFFFFFF;
+    COLORREF captionShadowColour = 0x808080;
+    std::wstring captionFont = L"宋体";
+    int captionFontSize = 12;
+    int captionFontStyle = 1;         // bold when not 0
+    int hotButton = 0;
+    int hoverKind = 0;
+    HWND controlHoverParent = nullptr;
+    SkinHandler helpHandler = nullptr;
+    SkinHandler menuHandler = nullptr;
+    TooltipObject tooltip;            // one tool per title button, id = its 1-based number
+    int statusHeight = 0;             // 0: no status strip
+    RECT statusRect{};                // x, y, width, height (right and bottom hold the size)
+    std::vector<StatusCellDef> statusCells;
+    std::vector<RECT> statusCellRects;  // x, y, width, height, like statusRect
+    std::wstring statusFont = L"宋体";
+    int statusFontSize = 12;
+
+    // Registered child controls, by class; a control's "Hw_lbID" is its 1-based position.
+    std::vector<ControlElement> buttons;
+    std::vector<ControlElement> edits;
+    std::vector<ControlElement> lists;
+    std::vector<ControlElement> trackbars;
+    std::vector<ControlElement> progressBars;
+    std::vector<ControlElement> comboBoxes;
+    std::vector<ControlElement> upDowns;
+    std::vector<ControlElement> headers;
+    std::vector<ControlElement> toolbars;
+    std::vector<ContainerElement> containers;
+    std::vector<DockedPanel> dockedPanels;
+    std::vector<int> messageBoxData;
+    int messageBoxState[4] = {};
+
+    bool needsRepaint = true;         // the next paint rebuilds the whole frame
+    BufferSurface back;               // the painted frame; the source of every snapshot
+    BufferSurface titleCache;         // the title band before caption and buttons
+    BufferSurface statusCache;        // the status strip before its cells
+    int hoverControl = 0, controlUnderMouse = 0;
+    bool mouseTracked = false;
+    FadeState fadeIn, fadeOut;
+    bool fadeTimerRunning = false;
+};
+
+}  // namespace lumbra

@@ -1,0 +1,91 @@
+#include "skin/skin_table.h"
+
+#include "skin/window_properties.h"
+
+#include <mutex>
+
+namespace lumbra {
+namespace {
+
+void SetNumber(HWND window, const wchar_t* name, int number) {
+    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
+}
+
+void Renumber(const SkinWindowRecord& record, int number) {
+    SetNumber(record.window, kPropSkinIndex, number);
+    auto renumberControls = [number](const auto& elements) {
+        for (const auto& element : elements) SetNumber(element.window, kPropOwnerIndex, number);
+    };
+    renumberControls(record.buttons);
+    renumberControls(record.edits);
+    renumberControls(record.lists);
+    renumberControls(record.trackbars);
+    renumberControls(record.progressBars);
+    renumberControls(record.comboBoxes);
+    renumberControls(record.upDowns);
+    renumberControls(record.headers);
+    renumberControls(record.containers);
+    for (const auto& toolbar : record.toolbars) SetNumber(toolbar.window, kPropToolbarOwner, number);
+}
+
+}  // namespace
+
+int SkinTable::Append(std::unique_ptr<SkinWindowRecord> record) {
+    std::unique_lock guard(lock_);
+    const HWND window = record->window;
+    records_.push_back(std::move(record));
+    const int number = static_cast<int>(records_.size());
+    SetNumber(window, kPropSkinIndex, number);
+    return number;
+}
+
+SkinWindowRecord* SkinTable::At(int number) const {
+    std::shared_lock guard(lock_);
+    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
+    return records_[static_cast<size_t>(number - 1)].get();
+}
+
+int SkinTable::Find(HWND window) const {
+    std::shared_lock guard(lock_);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i]->window == window) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+int SkinTable::Size() const {
+    std::shared_lock guard(lock_);
+    return static_cast<int>(records_.size());
+}
+
+std::unique_ptr<SkinWindowRecord> SkinTable::Remove(int number) {
+    std::unique_lock guard(lock_);
+    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
+    auto removed = std::move(records_[static_cast<size_t>(number - 1)]);
+    records_.erase(records_.begin() + (number - 1));
+    for (size_t i = static_cast<size_t>(number - 1); i < records_.size(); ++i) {
+        Renumber(*records_[i], static_cast<int>(i + 1));
+    }
+    return removed;
+}
+
+std::vector<SkinWindowRecord*> SkinTable::Records() const {
+    std::shared_lock guard(lock_);
+    std::vector<SkinWindowRecord*> result;
+    result.reserve(records_.size());
+    for (const auto& record : records_) result.push_back(record.get());
+    return result;
+}
+
+SkinTable& TheSkinTable() {
+    static SkinTable table;
+    return table;
+}
+
+int NumberProperty(HWND window, const wchar_t* name) {
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, name)));
+}
+
+SkinWindowRecord* RecordOf(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropSkinIndex)); }
+
+}  // namespace lumbra
