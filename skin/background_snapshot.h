@@ -1,0 +1,33 @@
+#pragma once
+// What a skinned child control paints over: a copy of what its skinned parent painted behind
+// it (the window's back buffer or a painted tab page, with a container's fill laid over).
+#include <windows.h>
+
+namespace lumbra {
+
+// A new pooled memory DC of rect's size (rect in the control's coordinates) holding the
+// background behind it; nullptr when the control has no skinned top-level ancestor.
+HDC TakeBackgroundSnapshot(HWND control, const RECT& rect);
+// False, changing nothing, when dc is not in the pool.
+bool ReleaseBackgroundSnapshot(HDC dc);
+void RegisterSnapshotDC(HDC dc, HBITMAP bitmap, HBITMAP replacedBitmap);
+// The same background, copied into dc at rect's position.
+void CopyBackgroundInto(HWND control, HDC dc, const RECT& rect);
+
+struct BackgroundSource {
+    bool foundDirectly = false;
+    int skinIndex = 0;
+    int containerIndex = 0;
+    HWND tabHost = nullptr;
+};
+BackgroundSource FindBackgroundSource(HWND window, bool tabHostsCount);
+
+// Rectangles as left, top, right, bottom.
+RECT RectInSkinnedWindow(HWND window);
+RECT RectRelativeTo(HWND ancestor, HWND window);
+RECT TabPageRect(HWND tabControl);
+
+// The theme refresh pass: marks every tab skin and picture button for redrawing.
+void RefreshSkinObjects();
+
+}  // namespace lumbra

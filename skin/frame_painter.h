@@ -1,0 +1,42 @@
+#pragma once
+// The theme and the painted frame of a skinned window: region, background, border, caption,
+// title buttons and status strip, all into the window's back buffer, copied to the screen in
+// rectangles.
+#include "draw/byte_buffer.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace lumbra {
+
+class GraphicsObject;
+
+// accentColour -1 makes the accent follow the base colour; not given means 0xDDCA22. A missing
+// pictureMode means 4. Repaints every visible skinned window.
+void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureBytes,
+                  std::optional<COLORREF> baseColour = std::nullopt,
+                  std::optional<COLORREF> accentColour = std::nullopt,
+                  std::optional<int> pictureMode = std::nullopt);
+
+// Rebuilds the whole back buffer of window skinIndex; with blit, copies it to the window
+// (through dc when given).
+void PaintFrame(int skinIndex, HDC dc, bool blitToWindow);
+void SetRoundRegion(HWND window);
+// button is 1-based. Outside a frame paint (graphics null) the button's rectangle is copied
+// to the window.
+void PaintTitleButton(int skinIndex, int button, GraphicsObject* graphics, bool pressed, int hoverAlpha);
+// With text, paints that text instead of the window's own (used while it changes).
+void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<std::wstring>& text = std::nullopt);
+// cell is 0-based.
+void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell);
+
+// A DC of window (dc, or the window's own when null) whose clip leaves out the visible,
+// non-transparent direct children. Release with ReleaseDC when dc was null.
+HDC GetFrameDC(HWND window, HDC dc);
+void RefreshChildControls(int skinIndex);
+void RestoreFromTitleCache(int skinIndex, const RECT& rect);
+void RestoreFromStatusCache(int skinIndex, const RECT& rect);
+
+}  // namespace lumbra
