@@ -6,4 +6,14 @@
 #define IDR_BANNER_JPEG 101      /* 597x102, the main window's banner */
 #define IDR_HELP_BANNER_JPEG 102 /* 206x63, the help window's picture */
 
+/* Title-button glyphs, PNG: 26x18, the close glyph 38x18 */
+#define IDR_GLYPH_HELP_PNG 110
+#define IDR_GLYPH_MENU_PNG 111
+#define IDR_GLYPH_MINIMIZE_PNG 112
+#define IDR_GLYPH_MAXIMIZE_PNG 113
+#define IDR_GLYPH_RESTORE_PNG 114
+#define IDR_GLYPH_CLOSE_PNG 115
+
+#define IDR_THEME_TEXTURE_JPEG 120 /* 50x36, the teal texture tile of the skin theme */
+
 #endif
