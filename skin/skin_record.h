@@ -3,6 +3,7 @@
 #include "draw/byte_buffer.h"
 #include "draw/gdip.h"
 #include "skin/buffer_surface.h"
+#include "skin/control_backgrounds.h"
 #include "skin/tooltip_object.h"
 
 #include <windows.h>
@@ -114,6 +115,7 @@ struct SkinWindowRecord {
     std::vector<ControlElement> headers;
     std::vector<ControlElement> toolbars;
     std::vector<ContainerElement> containers;
+    ControlBackgrounds controlBackgrounds;  // brushes handed to translucent child controls
     std::vector<DockedPanel> dockedPanels;
     std::vector<int> messageBoxData;
     int messageBoxState[4] = {};

@@ -1,0 +1,66 @@
+#include "skin/control_colour_answers.h"
+
+#include "skin/apply_window_skin.h"
+#include "skin/control_skin_hooks.h"
+#include "skin/skin_settings.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+void PrepareTransparentText(HDC dc, HWND control) {
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
+    SetBkMode(dc, TRANSPARENT);
+}
+
+// Edits and statics: a pattern brush of the control's background.
+std::optional<LRESULT> AnswerWithBackground(SkinWindowRecord& record, HDC dc, HWND control) {
+    const auto backgroundOf = TheControlSkinHooks().controlBackgroundBitmap;
+    if (!backgroundOf) return std::nullopt;
+    const HBITMAP bitmap = backgroundOf(control);
+    if (!bitmap) return std::nullopt;
+    const HBRUSH brush = CreatePatternBrush(bitmap);
+    if (!brush) {
+        DeleteObject(bitmap);
+        return std::nullopt;
+    }
+    PrepareTransparentText(dc, control);
+    record.controlBackgrounds.Hand(control, brush, bitmap);
+    return reinterpret_cast<LRESULT>(brush);
+}
+
+// List boxes and buttons draw their own background: no brush at all.
+LRESULT AnswerWithNullBrush(SkinWindowRecord& record, HDC dc, HWND control) {
+    PrepareTransparentText(dc, control);
+    record.controlBackgrounds.HandNullBrush(control);
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+}
+
+bool IsPlainListBox(HWND control) {
+    const LONG_PTR ownerDrawn = LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE;
+    return ClassNameOf(control) == L"ListBox" && (GetWindowLongPtrW(control, GWL_STYLE) & ownerDrawn) == 0;
+}
+
+}  // namespace
+
+std::optional<LRESULT> AnswerControlColour(SkinWindowRecord& record, UINT message, HDC dc, HWND control) {
+    const SkinSettings& settings = Skin();
+    if (!settings.skinChildControls || !settings.controlOverlayEnabled || !control) return std::nullopt;
+    switch (message) {
+    case WM_CTLCOLOREDIT:
+        // A combo box's edit is painted by the combo box's own skin.
+        if (ClassNameOf(GetParent(control)) == L"ComboBox") return std::nullopt;
+        return AnswerWithBackground(record, dc, control);
+    case WM_CTLCOLORSTATIC:
+        return AnswerWithBackground(record, dc, control);
+    case WM_CTLCOLORLISTBOX:
+        if (!IsPlainListBox(control)) return std::nullopt;
+        return AnswerWithNullBrush(record, dc, control);
+    case WM_CTLCOLORBTN:
+        return AnswerWithNullBrush(record, dc, control);
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace lumbra

@@ -1,0 +1,11 @@
+#pragma once
+// Translucent child controls repaint over their background after notifications that the control
+// answers by drawing only part of itself.
+#include <windows.h>
+
+namespace lumbra {
+
+// On WM_COMMAND from a child control (lParam) with its notification in the high word of wParam.
+void RefreshControlAfterCommand(WPARAM wParam, LPARAM lParam);
+
+}  // namespace lumbra
