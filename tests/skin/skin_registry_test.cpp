@@ -3,6 +3,7 @@
 #include "draw/gdiplus_session.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/skinned_window_proc.h"
 #include "skin/window_properties.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,22 @@
 namespace lumbra {
 namespace {
 
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+constexpr wchar_t kPlainClass[] = L"LumbraRegistryTestWindow";
+
 class SkinRegistryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         session_ = std::make_unique<GdiplusSession>();
         InitialiseSkinEngine();
+        WNDCLASSW type{};
+        type.lpfnWndProc = PlainWindowProc;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.lpszClassName = kPlainClass;
+        RegisterClassW(&type);
     }
     static void TearDownTestSuite() { session_.reset(); }
     void TearDown() override {
@@ -24,7 +36,7 @@ protected:
     }
 
     HWND NewWindow(DWORD style, int width = 500, int height = 300) {
-        HWND window = CreateWindowExW(0, L"STATIC", L"skinned", WS_POPUP | style, 0, 0, width, height, nullptr,
+        HWND window = CreateWindowExW(0, kPlainClass, L"skinned", WS_POPUP | style, 0, 0, width, height, nullptr,
                                       nullptr, GetModuleHandleW(nullptr), nullptr);
         windows_.push_back(window);
         return window;
@@ -132,15 +144,18 @@ TEST_F(SkinRegistryTest, StatusCellsTakeTheirWidthsAndTheRestOfTheStrip) {
 
 TEST_F(SkinRegistryTest, SecondRegistrationChangesNothing) {
     HWND window = NewWindow(0);
-    const auto original = GetWindowLongPtrW(window, GWLP_WNDPROC);
     ApplyWindowSkin(window, {});
     const int size = TheSkinTable().Size();
     const auto skinned = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    HANDLE previous = GetPropW(window, kPropOldWindowProc);
+    EXPECT_EQ(skinned, reinterpret_cast<LONG_PTR>(&SkinnedWindowProc));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(reinterpret_cast<HANDLE>(Record(window).oldWindowProc), previous);
+
     ApplyWindowSkin(window, {});
     EXPECT_EQ(TheSkinTable().Size(), size);
     EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), skinned);
-    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropW(window, kPropOldWindowProc)), original);
-    EXPECT_EQ(reinterpret_cast<LONG_PTR>(Record(window).oldWindowProc), original);
+    EXPECT_EQ(GetPropW(window, kPropOldWindowProc), previous);
     EXPECT_EQ(NumberProperty(window, kPropSkinIndex), FindSkinIndex(window));
 }
 
