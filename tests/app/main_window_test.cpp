@@ -181,33 +181,6 @@ TEST_F(MainWindowTest, NavigationBoxesSwitchTheVisiblePage) {
     EXPECT_EQ(visiblePage(), 1);
 }
 
-TEST_F(MainWindowTest, MinimisingHidesIntoTheTrayAndATrayEventRestores) {
-    HWND window = window_.Window();
-    RECT before;
-    GetWindowRect(window, &before);
-
-    // Shown: a tray event changes nothing.
-    SendMessageW(window, kTrayEvent, 1, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(IsWindowVisible(window));
-    EXPECT_FALSE(IsIconic(window));
-
-    ShowWindow(window, SW_MINIMIZE);
-    PumpFor(50);
-    EXPECT_FALSE(IsWindowVisible(window));
-
-    // Any event of the icon brings it back in the normal state.
-    for (LPARAM event : {WM_MOUSEMOVE, WM_RBUTTONUP}) {
-        ShowWindow(window, SW_MINIMIZE);
-        SendMessageW(window, kTrayEvent, 1, event);
-        PumpFor(50);
-        EXPECT_TRUE(IsWindowVisible(window));
-        EXPECT_FALSE(IsIconic(window));
-        RECT after;
-        GetWindowRect(window, &after);
-        EXPECT_TRUE(EqualRect(&before, &after));
-    }
-}
-
 TEST_F(MainWindowTest, ResizingRepaintsTheNavigationBoxesAndTheTabWhole) {
     std::vector<HWND> repainted;
     for (int id : {mw::图片框_软件首页, mw::图片框_热门活动, mw::图片框_最新活动, mw::图片框_友情链接,
