@@ -63,27 +63,35 @@ std::vector<HWND> Descendants(HWND window) {
     return windows;
 }
 
-std::vector<HWND> ProcessWindows(DWORD id) {
-    std::vector<HWND> found;
-    for (HWND window : TopLevelWindows()) {
-        if (ProcessOf(window) == id) found.push_back(window);
-    }
-    return found;
-}
-
 std::wstring ClassOf(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);
     return name;
 }
 
-HWND FindProcessWindow(DWORD id, const std::wstring& className, const std::wstring& title) {
-    for (HWND window : ProcessWindows(id)) {
-        if (ClassOf(window) == className && IsWindowVisible(window) && (title.empty() || SentWindowText(window) == title)) {
-            return window;
+std::vector<HWND> FindProcessWindows(DWORD id, const std::wstring& className, const std::wstring& title) {
+    std::vector<HWND> found;
+    for (HWND window : TopLevelWindows()) {
+        if (ProcessOf(window) == id && ClassOf(window) == className && IsWindowVisible(window) && (title.empty() || SentWindowText(window) == title)) {
+            found.push_back(window);
         }
     }
-    return nullptr;
+    return found;
+}
+
+HWND FindProcessWindow(DWORD id, const std::wstring& className, const std::wstring& title) {
+    const auto found = FindProcessWindows(id, className, title);
+    return found.empty() ? nullptr : found.front();
+}
+
+BYTE WindowAlpha(HWND window) {
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+        GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA)) {
+        return alpha;
+    }
+    return 255;
 }
 
 std::vector<HWND> DescendantsOfClass(HWND window, const std::wstring& className) {

@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace lumbra::test {
 namespace {
@@ -59,6 +60,17 @@ ScreenCapture CaptureScreen(HWND window) {
         for (uint32_t& pixel : capture.pixels) pixel &= 0xFFFFFF;
     }
     return copied ? capture : ScreenCapture{};
+}
+
+ScreenCapture SettledCapture(HWND window, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    ScreenCapture capture = CaptureScreen(window);
+    for (;;) {
+        Sleep(50);
+        ScreenCapture next = CaptureScreen(window);
+        if (next.pixels == capture.pixels || GetTickCount() - start > timeoutMs) return next;
+        capture = std::move(next);
+    }
 }
 
 std::wstring SaveScreenshot(const ScreenCapture& capture, const std::wstring& name) {

@@ -26,6 +26,9 @@ struct ScreenCapture {
 
 // Empty when the window is gone or the screen cannot be read.
 ScreenCapture CaptureScreen(HWND window);
+// Captures until two captures in a row agree, so that what another process painted has reached
+// the screen; the last capture when the screen keeps changing for timeoutMs.
+ScreenCapture SettledCapture(HWND window, DWORD timeoutMs = 3000);
 
 // Saves a capture as <screenshot folder>/<name>.png and returns the file's path, empty on
 // failure. The folder comes from LUMBRA_SCREENSHOTS, which CTest sets.
