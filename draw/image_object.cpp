@@ -18,12 +18,17 @@ bool ImageObject::Dispose() {
     return released;
 }
 
+void ImageObject::Release() {
+    DrawingObject::Release();
+    stream_.Release();
+}
+
 bool ImageObject::LoadFromFile(const std::string& path, std::optional<bool> useIcm) {
     return LoadFromFileW(TextToWide(path), useIcm);
 }
 
 bool ImageObject::LoadFromFileW(const std::wstring& path, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = useIcm.value_or(false) ? gdip::GdipLoadImageFromFileICM(path.c_str(), &image)
                                                    : gdip::GdipLoadImageFromFile(path.c_str(), &image);
@@ -31,7 +36,7 @@ bool ImageObject::LoadFromFileW(const std::wstring& path, std::optional<bool> us
 }
 
 bool ImageObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     IStream* stream = stream_.CreateFromBytes(bytes);
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = !stream ? Gdiplus::OutOfMemory
@@ -45,7 +50,7 @@ bool ImageObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> use
 bool ImageObject::Clone(ImageObject& target) const {
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = gdip::GdipCloneImage(handle_, &image);
-    target.Dispose();
+    target.Release();
     target.handle_ = status == Gdiplus::Ok ? image : nullptr;
     return TrackStatus(status);
 }
@@ -179,7 +184,7 @@ bool ImageObject::GetThumbnail(int width, int height, ImageObject& target) const
     Gdiplus::GpImage* thumbnail = nullptr;
     const GpStatus status = gdip::GdipGetImageThumbnail(handle_, static_cast<UINT>(width),
                                                         static_cast<UINT>(height), &thumbnail, nullptr, nullptr);
-    target.Dispose();
+    target.Release();
     target.handle_ = status == Gdiplus::Ok ? thumbnail : nullptr;
     return TrackStatus(status);
 }
