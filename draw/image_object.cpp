@@ -107,21 +107,7 @@ bool ImageObject::GetEncoderParameterList(const std::string& format, EncoderPara
     std::vector<std::uint8_t> block(size);
     auto* list = reinterpret_cast<Gdiplus::EncoderParameters*>(block.data());
     if (!TrackStatus(gdip::GdipGetEncoderParameterList(handle_, &encoder, size, list))) return false;
-    const auto* parameters = reinterpret_cast<const Gdiplus::EncoderParameter*>(
-        block.data() + offsetof(Gdiplus::EncoderParameters, Parameter));
-    target.Parameter.clear();
-    for (UINT i = 0; i < list->Count; ++i) {
-        const Gdiplus::EncoderParameter& parameter = parameters[i];
-        EncoderParameterEntry entry;
-        entry.Guid = GuidToText(parameter.Guid);
-        entry.NumberOfValues = static_cast<int>(parameter.NumberOfValues);
-        entry.Type = static_cast<int>(parameter.Type);
-        // The value bytes of each entry follow the entries inside the same block.
-        const auto* values = static_cast<const std::uint8_t*>(parameter.Value);
-        const std::uint8_t* end = block.data() + block.size();
-        if (values >= block.data() && values < end) entry.Values.assign(values, end);
-        target.Parameter.push_back(std::move(entry));
-    }
+    target = ReadEncoderParameters(*list);
     return true;
 }
 
