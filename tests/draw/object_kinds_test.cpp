@@ -163,6 +163,22 @@ TEST(DrawingObjects, FailuresKeepTheirStatusThroughCleanUp) {
     EXPECT_EQ(turned.GetNativeHandle(), nullptr);
 }
 
+TEST(StringFormatObject, GenericFormatsAreCopiesOfTheSharedOnes) {
+    for (auto generic : {&StringFormatObject::GenericDefault, &StringFormatObject::GenericTypographic}) {
+        StringFormatObject changed;
+        ASSERT_TRUE((changed.*generic)());
+        const int alignment = changed.GetAlignment(), flags = changed.GetFlags();
+        ASSERT_TRUE(changed.SetAlignment(alignment == 1 ? 2 : 1));
+        ASSERT_TRUE(changed.SetFlags(flags ^ 0x800));
+        ASSERT_TRUE(changed.Dispose());
+
+        StringFormatObject fresh;
+        ASSERT_TRUE((fresh.*generic)());
+        EXPECT_EQ(fresh.GetAlignment(), alignment);
+        EXPECT_EQ(fresh.GetFlags(), flags);
+    }
+}
+
 TEST(MemoryStreamObject, HoldsAPrivateCopyAndGrowsWhenWritten) {
     MemoryStreamObject stream;
     ByteBuffer bytes = {1, 2, 3, 4, 5};
