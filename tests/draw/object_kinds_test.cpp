@@ -179,6 +179,37 @@ TEST(StringFormatObject, GenericFormatsAreCopiesOfTheSharedOnes) {
     }
 }
 
+// A brush read back from the library may be of any kind: only an AnyBrushObject takes it.
+template <typename Target>
+concept TakesACloneOfAGradient = requires(const LinearGradientBrushObject& brush, Target& target) {
+    brush.Clone(target);
+};
+template <typename Target>
+concept TakesAPensBrush = requires(const PenObject& pen, Target& target) { pen.GetBrush(target); };
+static_assert(TakesACloneOfAGradient<AnyBrushObject> && TakesAPensBrush<AnyBrushObject>);
+static_assert(!TakesACloneOfAGradient<SolidBrushObject> && !TakesAPensBrush<SolidBrushObject>);
+static_assert(!TakesACloneOfAGradient<LinearGradientBrushObject> && !TakesAPensBrush<TextureBrushObject>);
+
+TEST(Brushes, BrushesReadBackKeepTheirKind) {
+    constexpr int kLinearGradient = 4;
+    LinearGradientBrushObject gradient;
+    ASSERT_TRUE(gradient.CreateFromPoints(PointF(0, 0), PointF(10, 0), 0xFFFF0000, 0xFF0000FF));
+    PenObject pen;
+    ASSERT_TRUE(pen.CreateWithBrush(gradient, 2));
+    AnyBrushObject fromPen, clone;
+    ASSERT_TRUE(pen.GetBrush(fromPen));
+    EXPECT_EQ(fromPen.GetBrushType(), kLinearGradient);
+    ASSERT_TRUE(gradient.Clone(clone));
+    gradient.Dispose();
+    EXPECT_EQ(clone.GetBrushType(), kLinearGradient);
+
+    Surface surface(10, 2);
+    ASSERT_TRUE(surface.graphics.FillRectangle(clone, 0, 0, 10, 2));
+    const std::uint32_t left = surface.Pixel(1, 1), right = surface.Pixel(8, 1);
+    EXPECT_GT((left >> 16) & 0xFF, left & 0xFF) << Hex(left);
+    EXPECT_GT(right & 0xFF, (right >> 16) & 0xFF) << Hex(right);
+}
+
 TEST(MemoryStreamObject, HoldsAPrivateCopyAndGrowsWhenWritten) {
     MemoryStreamObject stream;
     ByteBuffer bytes = {1, 2, 3, 4, 5};
