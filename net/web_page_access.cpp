@@ -6,6 +6,8 @@
 #include "net/text_primitives.h"
 #include "net/url_parts.h"
 
+#include <algorithm>
+
 namespace lumbra {
 namespace {
 
@@ -34,10 +36,11 @@ void RunPendingMessages() {
 ByteBuffer ReadBody(HINTERNET request) {
     ByteBuffer body;
     std::uint8_t chunk[kReadChunk];
-    for (;;) {
+    while (body.size() < kBodyLimit) {
         RunPendingMessages();
+        const auto wanted = static_cast<DWORD>(std::min<size_t>(kReadChunk, kBodyLimit - body.size()));
         DWORD got = 0;
-        if (!InternetReadFile(request, chunk, kReadChunk, &got) || got == 0) break;
+        if (!InternetReadFile(request, chunk, wanted, &got) || got == 0) break;
         body.insert(body.end(), chunk, chunk + got);
     }
     return body;
