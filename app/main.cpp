@@ -1,9 +1,8 @@
-// Start-up: the process-wide objects, the drawing session, the main window and the message loop.
+// Start-up: the process-wide objects (the drawing session first), the main window and the message loop.
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/process_objects.h"
 #include "app/worker_thread.h"
-#include "draw/gdiplus_session.h"
 
 #include <objbase.h>
 
@@ -28,7 +27,6 @@ private:
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ComApartment com;
     lumbra::ProcessObjects objects;
-    lumbra::GdiplusSession gdiplus;
     int exitCode = 0;
     {
         lumbra::MainWindow window;

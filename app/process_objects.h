@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
+#include "draw/gdiplus_session.h"
 #include "net/regex_object.h"
 
 #include <array>
@@ -22,6 +23,9 @@ public:
     ProcessObjects(const ProcessObjects&) = delete;
     ProcessObjects& operator=(const ProcessObjects&) = delete;
 
+    // First in, last out: the objects after it may hold pictures, which need the drawing
+    // library from their creation to their destruction.
+    GdiplusSession gdiplus;
     RegexObject activityRegex;      // used on the user-interface thread only
     std::string latestActivityText; // written by the activity loader before it arms the timer
     std::string hotActivityText;
