@@ -92,7 +92,9 @@ protected:
             L"E<hdbtbby>5<hdsjbby>C:\\windows\\system32\\calc.exe<hddzbby>\n"
             L"F<hdbtbby>6<hdsjbby>zelmar://message/?uin=1<hddzbby>\n"
             L"G<hdbtbby>7<hdsjbby> http://host/leading-space<hddzbby>\n"
-            L"H<hdbtbby>8<hdsjbby>HTTP://HOST/H<hddzbby>\n");
+            L"H<hdbtbby>8<hdsjbby>HTTP://HOST/H<hddzbby>\n"
+            L"I<hdbtbby>9<hdsjbby>http://host/\" --new-window \"file:///C:/<hddzbby>\n"
+            L"J<hdbtbby>10<hdsjbby>http://host/活动<hddzbby>\n");
         FillActivityLists(Controls());
     }
     void TearDown() override { SetShellOpener(previous); }
@@ -120,6 +122,8 @@ TEST_F(OpeningActivities, OpensOnlyTheCurrentRowsWebAddress) {
         {5, {}},
         {6, {}},
         {7, {L"HTTP://HOST/H"}},
+        {8, {}},  // a quote would hand the browser arguments of the server's choosing
+        {9, {L"http://host/%E6%B4%BB%E5%8A%A8"}},
     };
     for (const auto& c : cases) {
         opened.clear();
