@@ -2,6 +2,7 @@
 
 #include "net/code_page_936.h"
 #include "net/internet_handle.h"
+#include "net/pending_requests.h"
 #include "net/request_headers.h"
 #include "net/text_primitives.h"
 #include "net/url_parts.h"
@@ -105,7 +106,7 @@ ByteBuffer 网页_访问(std::string& address, std::optional<int> method, const 
                                                nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
     if (!connection) return {};
     const DWORD flags = INTERNET_FLAG_RELOAD | (secure ? INTERNET_FLAG_SECURE : 0);
-    InternetHandle request(HttpOpenRequestA(connection.Get(), post ? "POST" : "GET", path.c_str(), "HTTP/1.1",
+    const PendingRequest request(HttpOpenRequestA(connection.Get(), post ? "POST" : "GET", path.c_str(), "HTTP/1.1",
                                             nullptr, nullptr, flags, 0));
     if (!request) return {};
 

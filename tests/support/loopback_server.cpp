@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -160,12 +161,15 @@ struct LoopbackServer::Impl {
         if (thread.joinable()) thread.join();
     }
 
+    // Each connection is answered on its own thread, so a held-back answer delays no other one.
     void AcceptLoop() {
+        std::vector<std::thread> answering;
         while (!stopping) {
             if (!Readable(listener.Get(), kPollMilliseconds)) continue;
-            SocketHandle connection(accept(listener.Get(), nullptr, nullptr));
-            if (connection.Valid()) Answer(connection);
+            auto connection = std::make_shared<SocketHandle>(accept(listener.Get(), nullptr, nullptr));
+            if (connection->Valid()) answering.emplace_back([this, connection] { Answer(*connection); });
         }
+        for (std::thread& thread : answering) thread.join();
     }
 
     // Reads one request (head and Content-Length body) within the deadline; empty if none came.

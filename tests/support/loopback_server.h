@@ -1,6 +1,6 @@
 #pragma once
 // A scripted HTTP server on 127.0.0.1 for tests of code that talks to the web site.
-// One request per connection, one connection at a time; answers carry "Connection: close".
+// One request per connection, each answered on its own thread; answers carry "Connection: close".
 // Winsock stays inside the .cpp, so this header mixes with <windows.h> in any order.
 #include <memory>
 #include <string>
