@@ -14,8 +14,9 @@ constexpr wchar_t kHelpWindowClass[] = L"LumbraHelpWindow";
 
 // Waits until every worker the window started has ended, so that none outlives its test and
 // writes to the next test's windows.
-inline void WaitForWorkers() {
-    EXPECT_TRUE(PumpUntil([] { return WorkerThread::Running() == 0; })) << WorkerThread::Running() << " still running";
+inline void WaitForWorkersToEnd() {
+    // Workers write to the windows with sent messages, so the wait keeps pumping.
+    EXPECT_TRUE(PumpUntil([] { return lumbra::WaitForWorkers(0); })) << "workers still running";
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -27,7 +28,7 @@ protected:
         ASSERT_TRUE(window_.Load());
     }
     void TearDown() override {
-        WaitForWorkers();
+        WaitForWorkersToEnd();
         if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) DestroyWindow(help);
         if (window_.Window()) {
             SendMessageW(window_.Window(), WM_CLOSE, 0, 0);

@@ -324,10 +324,10 @@ TEST(MainWindowClose, EndsTheLoopWithZeroWhileLoading) {
             PostMessageW(window.Window(), request, 0, 0);
             EXPECT_EQ(RunMessageLoop(), 0);
             EXPECT_EQ(window.Window(), nullptr);
-            EXPECT_GT(WorkerThread::Running(), 0);  // the announcements were still being revealed
+            EXPECT_FALSE(lumbra::WaitForWorkers(0));  // the announcements were still being revealed
         }
         if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) DestroyWindow(help);
-        WaitForWorkers();
+        WaitForWorkersToEnd();
     }
 }
 

@@ -186,7 +186,7 @@ TEST(TrayIconClose, TheIconIsRemovedBeforeTheWindowIsGone) {
         ASSERT_TRUE(main.Load());
         ASSERT_TRUE(ShownIcon());
         IconAtDestruction watcher(main.Window());
-        WaitForWorkers();
+        WaitForWorkersToEnd();
         if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) DestroyWindow(help);
         PostMessageW(main.Window(), request, 0, 0);
         EXPECT_EQ(RunMessageLoop(), 0);
