@@ -61,10 +61,17 @@ DWORD ThreadWindowCount() {
 }
 
 ResourceUsage MeasureResources() {
+    ResourceUsage usage;
+    // The counting bursts grow the heaps the first time: they go before the memory is read.
+    usage.gdiObjects = GdiObjectCount();
+    usage.userObjects = UserObjectCount();
+    usage.threadWindows = ThreadWindowCount();
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return {counters.PagefileUsage, counters.WorkingSetSize, GdiObjectCount(), UserObjectCount(), ThreadWindowCount()};
+    usage.pagefile = counters.PagefileUsage;
+    usage.workingSet = counters.WorkingSetSize;
+    return usage;
 }
 
 }  // namespace lumbra::test
