@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Draws the program's pictures with ImageMagick 6: the main banner, the help banner and the
-# program icon. The outputs are committed; the build does not run this script.
+# Draws the program's pictures with ImageMagick 6: the main banner, the help banner, the
+# program icon, the six title-button glyphs and the skin's texture tile. The outputs are committed; the build does not run this script.
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -96,3 +96,45 @@ icon() {  # size output
 }
 for s in 16 32 48 256; do icon "$s" "icon_$s.miff"; done
 convert icon_16.miff icon_32.miff icon_48.miff icon_256.miff -depth 8 "$out/lumbra.ico"
+
+# --- Title-button glyphs: a white figure with a dark one-pixel shadow on a white field whose
+# alpha is 80 on the top row and fades from 29 to 1 below, so the frame shows through ---------
+glyph() {  # width name draw-arguments...
+    local w=$1 name=$2 h=18; shift 2
+    convert -size "${w}x${h}" xc:white -alpha set -channel A \
+        -fx "j == 0 ? 80 / 255 : (29 - (j - 1) * 28 / ($h - 2)) / 255" +channel field.miff
+    convert -size "${w}x${h}" xc:none +antialias -fill none -stroke white -strokewidth 1 "$@" figure.miff
+    convert figure.miff -channel RGB -fill "$deep" -colorize 100 +channel -alpha set \
+        -channel A -evaluate multiply 0.8 +channel -page +1+1 -background none -flatten shadow.miff
+    convert field.miff shadow.miff -compose over -composite figure.miff -compose over -composite \
+        "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/glyph_$name.png"
+}
+# Speech bubble with its tail at the lower left.
+glyph 26 help -draw 'roundrectangle 7,3 18,11 2,2' -draw 'line 9,12 9,14' -draw 'line 10,13 11,12' \
+    -draw 'point 10,12' -stroke none -fill white -draw 'rectangle 10,6 15,6' -draw 'rectangle 10,8 13,8'
+# Small window with a thick title edge, three text lines and an arrow at its lower right.
+glyph 26 menu -draw 'rectangle 6,3 16,13' -draw 'line 7,4 15,4' -draw 'line 8,6 13,6' \
+    -draw 'line 8,8 14,8' -draw 'line 8,10 12,10' -draw 'line 14,11 18,15' \
+    -stroke none -fill white -draw 'polygon 20,12 20,17 15,17'
+# Short bar in the lower middle.
+glyph 26 minimize -stroke none -fill white -draw 'rectangle 9,11 16,12'
+# Window outline with a thick top edge.
+glyph 26 maximize -draw 'rectangle 8,4 17,13' -draw 'line 9,5 16,5'
+# Two overlapping window outlines: the back one shows only where the front one leaves it.
+glyph 26 restore -draw 'line 10,3 18,3' -draw 'line 10,4 18,4' -draw 'line 18,3 18,10' \
+    -draw 'line 16,10 18,10' -draw 'line 10,3 10,5' \
+    -draw 'rectangle 7,6 15,13' -draw 'line 8,7 14,7'
+# Diagonal cross, two pixels thick.
+glyph 38 close -draw 'line 15,5 23,13' -draw 'line 16,5 24,13' -draw 'line 23,5 15,13' -draw 'line 24,5 16,13'
+
+# --- The skin's texture tile, 50x36: teal with a soft light from the top left and a fine
+# diagonal weave; the theme stretches it over whole windows ----------------------------------
+convert -size 36x50 gradient:'#1aa89c'-'#0b5f5b' -rotate -90 \
+    \( -size 50x36 radial-gradient:'rgba(255,255,255,0.30)'-'rgba(255,255,255,0)' \
+       -colorspace sRGB -distort SRT '25,18 1.0 0 12,8' \) -compose screen -composite tile_base.miff
+weave=()
+for ((i = -36; i < 50; i += 4)); do weave+=(-draw "line $i,36 $((i + 36)),0"); done
+convert -size 50x36 xc:none -fill none -stroke 'rgba(255,255,255,0.06)' -strokewidth 1 "${weave[@]}" \
+    tile_weave.miff
+convert tile_base.miff tile_weave.miff -compose over -composite \
+    -type TrueColor -quality 92 -sampling-factor 1x1 "${clean[@]}" "$out/theme_texture.jpg"

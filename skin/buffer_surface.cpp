@@ -29,6 +29,21 @@ bool BufferSurface::SetBitmap(HBITMAP bitmap) {
     return true;
 }
 
+bool BufferSurface::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (bitmap_ && width == width_ && height == height_) return true;
+    // A top-down DIB section: GDI+ and BitBlt both work on it without a format conversion.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return SetBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+}
+
 void BufferSurface::Reset() {
     if (dc_) {
         if (first_) SelectObject(dc_, first_);

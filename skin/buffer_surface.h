@@ -16,6 +16,10 @@ public:
     // Selects bitmap (owned from now on) into the DC, creating a screen-compatible DC on first
     // use, and deletes the bitmap it replaces. False, owning nothing new, when either fails.
     bool SetBitmap(HBITMAP bitmap);
+    // Gives the surface a 32-bit bitmap of width × height unless it has one of that size; its
+    // pixels are undefined until painted. False, keeping what it had, when the size is not
+    // positive or the bitmap cannot be made.
+    bool Resize(int width, int height);
     // Selects the first bitmap back, deletes the own bitmap and the DC.
     void Reset();
 

@@ -3,6 +3,7 @@
 // title buttons and status strip, all into the window's back buffer, copied to the screen in
 // rectangles.
 #include "draw/byte_buffer.h"
+#include "skin/frame_dc.h"
 
 #include <windows.h>
 
@@ -32,10 +33,10 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
 // cell is 0-based.
 void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell);
 
-// A DC of window (dc, or the window's own when null) whose clip leaves out the visible,
-// non-transparent direct children. Release with ReleaseDC when dc was null.
-HDC GetFrameDC(HWND window, HDC dc);
+// Invalidates the window's skinned direct children after its frame changed.
 void RefreshChildControls(int skinIndex);
+// Copy rect (left, top, right, bottom, client coordinates) of the band as painted before the
+// caption and buttons, or of the strip before its cells, back into the back buffer.
 void RestoreFromTitleCache(int skinIndex, const RECT& rect);
 void RestoreFromStatusCache(int skinIndex, const RECT& rect);
 

@@ -1,0 +1,50 @@
+#include "draw/graphics_object.h"
+#include "skin/frame_dc.h"
+#include "skin/frame_painter.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/skin_text.h"
+
+namespace lumbra {
+namespace {
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<std::wstring>& text) {
+    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record || !record->back) return;
+    const SkinSettings& skin = Skin();
+    const int b = skin.borderWidth;
+    const int iconX = b + 6, iconY = b + 1;
+    const int textWidth = record->back.Width() - record->buttonsWidth - 10 - 2 * b;
+    constexpr int kTextHeight = 32;
+
+    GraphicsObject own;
+    GraphicsObject* g = graphics;
+    if (!g) {
+        RestoreFromTitleCache(skinIndex, RECT{iconX, iconY, iconX + textWidth, iconY + kTextHeight});
+        if (!own.CreateFromHdc(record->back.Dc())) return;
+        g = &own;
+    }
+    if (skin.appIcon) DrawIconEx(record->back.Dc(), iconX, iconY, skin.appIcon, 17, 17, 0, nullptr, DI_NORMAL);
+    if (textWidth > 0) {
+        DrawHaloText(*g, text ? *text : WindowText(record->window),
+                     RectF(static_cast<float>(iconX + 20), static_cast<float>(iconY + 2), static_cast<float>(textWidth),
+                           static_cast<float>(kTextHeight)),
+                     record->captionColour, record->captionShadowColour, record->captionFont,
+                     record->captionFontStyle != 0, record->captionFontSize);
+    }
+    if (!graphics) {
+        own.Dispose();
+        FrameDC screen(record->window, nullptr);
+        BitBlt(screen.Get(), iconX, iconY - 1, textWidth, kTextHeight, record->back.Dc(), iconX, iconY - 1, SRCCOPY);
+    }
+}
+
+}  // namespace lumbra

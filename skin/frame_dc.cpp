@@ -1,0 +1,36 @@
+#include "skin/frame_dc.h"
+
+#include "skin/skin_table.h"
+
+namespace lumbra {
+
+HDC GetFrameDC(HWND window, HDC dc) {
+    HDC target = dc ? dc : GetDC(window);
+    if (!target) return nullptr;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (GetWindowLongPtrW(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) continue;
+        // A skinned window inside this one paints from its own buffer: nothing to keep clear.
+        if (TheSkinTable().Find(child) != 0) continue;
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        ExcludeClipRect(target, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    return target;
+}
+
+FrameDC::FrameDC(HWND window, HDC dc) : window_(window), given_(dc) {
+    if (given_) saved_ = SaveDC(given_);
+    dc_ = GetFrameDC(window, dc);
+}
+
+FrameDC::~FrameDC() {
+    if (given_) {
+        if (saved_) RestoreDC(given_, saved_);
+    } else if (dc_) {
+        ReleaseDC(window_, dc_);
+    }
+}
+
+}  // namespace lumbra

@@ -1,0 +1,140 @@
+#include "skin/frame_painter.h"
+
+#include "draw/graphics_object.h"
+#include "draw/path_object.h"
+#include "draw/pen_object.h"
+#include "draw/rounded_shapes.h"
+#include "skin/frame_background.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+#include <algorithm>
+
+namespace lumbra {
+namespace {
+
+void StrokeRounded(GraphicsObject& graphics, std::uint32_t argb, float width, float x, float y, float w, float h,
+                   int corner) {
+    PathObject path;
+    PenObject pen;
+    if (path.Create() && AddRoundedRectangle(path, x, y, w, h, corner) && pen.Create(argb, width)) {
+        graphics.DrawPath(pen, path);
+    }
+}
+
+// A dark outer and a light inner line.
+void PaintBorder(GraphicsObject& graphics, int width, int height) {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    StrokeRounded(graphics, 0xB4000000, 2, 0, 0, w - 1, h - 1, 7);
+    StrokeRounded(graphics, 0xB4FFFFFF, 1, 1, 1, w - 3, h - 3, 6);
+}
+
+// cache holds (x, y, width, height) of the back buffer at its own origin; no cache when the
+// area is empty.
+void RebuildCache(BufferSurface& cache, HDC back, int x, int y, int width, int height) {
+    if (!cache.Resize(width, height)) {
+        cache.Reset();
+        return;
+    }
+    BitBlt(cache.Dc(), 0, 0, width, height, back, x, y, SRCCOPY);
+}
+
+// Copies rect from cache, which holds the area whose top-left is origin, into back.
+void RestoreFromCache(HDC back, const BufferSurface& cache, POINT origin, const RECT& rect) {
+    const RECT held{origin.x, origin.y, origin.x + cache.Width(), origin.y + cache.Height()};
+    RECT part{};
+    if (!cache || !back || !IntersectRect(&part, &rect, &held)) return;
+    BitBlt(back, part.left, part.top, part.right - part.left, part.bottom - part.top, cache.Dc(),
+           part.left - origin.x, part.top - origin.y, SRCCOPY);
+    // The drawing library may write the buffer's bits directly next.
+    GdiFlush();
+}
+
+void Invalidate(const std::vector<ControlElement>& controls, HWND parent, bool erase) {
+    for (const ControlElement& control : controls) {
+        if (GetParent(control.window) == parent) InvalidateRect(control.window, nullptr, erase ? TRUE : FALSE);
+    }
+}
+
+}  // namespace
+
+void SetRoundRegion(HWND window) {
+    SetWindowRgn(window, nullptr, TRUE);
+    // Not activating: a repaint must not bring a window to the front.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(window, &client);
+    HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+    // The system owns the region once it is set.
+    if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+}
+
+void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
+    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record) return;
+    const HWND window = record->window;
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right, height = client.bottom;
+    // Nothing to paint into (a minimised window, or a size no bitmap can hold): the buffer
+    // keeps the last frame and the next paint tries again.
+    if (!record->back.Resize(width, height)) return;
+    SetRoundRegion(window);
+    SetPropW(window, kPropBackFirstBitmap, record->back.FirstBitmap());
+    SetPropW(window, kPropBackBitmap, record->back.Bitmap());
+    const HDC back = record->back.Dc();
+
+    PaintFrameBackground(*record, width, height);
+    GraphicsObject graphics;
+    graphics.CreateFromHdc(back);
+    ClipToFrameShape(graphics, width, height);
+    if (record->titleBarEnabled) PaintBorder(graphics, width, height);
+    graphics.Flush(1);
+    RebuildCache(record->titleCache, back, 0, 0, width, std::min(record->titleHeight, height));
+    const RECT& strip = record->statusRect;  // x, y, width, height
+    RebuildCache(record->statusCache, back, strip.left, strip.top, strip.right, strip.bottom);
+
+    if (record->titleBarEnabled) {
+        if (record->showCaption) PaintCaption(skinIndex, &graphics);
+        for (int i = 1; i <= static_cast<int>(record->titleButtons.size()); ++i) {
+            PaintTitleButton(skinIndex, i, &graphics, false, 0);
+        }
+    }
+    if (record->statusHeight > 0) {
+        for (int i = 0; i < static_cast<int>(record->statusCellRects.size()); ++i) PaintStatusCell(skinIndex, &graphics, i);
+    }
+    graphics.Dispose();
+
+    if (blitToWindow) {
+        FrameDC screen(window, dc);
+        BitBlt(screen.Get(), 0, 0, width, height, back, 0, 0, SRCCOPY);
+    }
+    record->needsRepaint = false;
+    if (blitToWindow && !Skin().firstSizePending) RefreshChildControls(skinIndex);
+}
+
+void RefreshChildControls(int skinIndex) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record) return;
+    const HWND window = record->window;
+    Invalidate(record->lists, window, true);
+    Invalidate(record->comboBoxes, window, true);
+    Invalidate(record->edits, window, true);
+    Invalidate(record->buttons, window, false);
+    Invalidate(record->trackbars, window, false);
+    Invalidate(record->progressBars, window, false);
+    Invalidate(record->upDowns, window, false);
+}
+
+void RestoreFromTitleCache(int skinIndex, const RECT& rect) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (record) RestoreFromCache(record->back.Dc(), record->titleCache, POINT{0, 0}, rect);
+}
+
+void RestoreFromStatusCache(int skinIndex, const RECT& rect) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (record) RestoreFromCache(record->back.Dc(), record->statusCache, POINT{record->statusRect.left, record->statusRect.top}, rect);
+}
+
+}  // namespace lumbra

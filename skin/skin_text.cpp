@@ -1,0 +1,115 @@
+#include "skin/skin_text.h"
+
+#include "draw/bitmap_object.h"
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+
+#include <algorithm>
+
+namespace lumbra {
+namespace {
+
+constexpr int kWorldUnit = 0;
+constexpr int kAntiAlias = 4;
+constexpr int kHighQualityBicubic = 7;
+constexpr int kPixelOffsetHalf = 3;
+
+bool MakeFont(FontObject& font, const std::wstring& name, int size, int style) {
+    return font.CreateFromNameW(name.empty() ? L"宋体" : name, static_cast<float>(size), style, kWorldUnit);
+}
+
+bool MakeFormat(StringFormatObject& format, int alignment, int lineAlignment) {
+    return format.Create() && format.SetAlignment(alignment) && format.SetLineAlignment(lineAlignment);
+}
+
+RectF Moved(const RectF& rect, float dx, float dy) { return RectF(rect.X + dx, rect.Y + dy, rect.Width, rect.Height); }
+
+// A width × height picture holding text laid out at origin, with graphics left open on it.
+bool StartLayer(BitmapObject& layer, GraphicsObject& graphics, int width, int height) {
+    return width > 0 && height > 0 && layer.CreateBitmap(width, height) && graphics.CreateFromImage(layer);
+}
+
+// The glow layer: the text in the glow colour, shrunk by blur and stretched back, with four
+// faint copies laid over it.
+bool MakeGlowLayer(BitmapObject& glow, const std::wstring& text, const FontObject& font,
+                   const StringFormatObject& format, int width, int height, COLORREF glowColour, int blur) {
+    const float half = static_cast<float>(blur) / 2;
+    const RectF box(0, 0, static_cast<float>(width), static_cast<float>(height));
+    BitmapObject sharp;
+    GraphicsObject graphics;
+    if (!StartLayer(sharp, graphics, width, height)) return false;
+    graphics.SetSmoothingMode(kAntiAlias);
+    graphics.SetCompositingQuality(3);
+    graphics.SetInterpolationMode(kHighQualityBicubic);
+    graphics.SetPixelOffsetMode(kPixelOffsetHalf);
+    SolidBrushObject solid;
+    solid.Create(ColorRefToArgb(glowColour));
+    graphics.DrawStringW(text, font, solid, Moved(box, half, half), format);
+    graphics.Dispose();
+
+    const int smallWidth = width / blur, smallHeight = height / blur;
+    BitmapObject small;
+    if (!StartLayer(small, graphics, smallWidth, smallHeight)) return false;
+    graphics.SetInterpolationMode(kHighQualityBicubic);
+    graphics.SetCompositingQuality(2);
+    graphics.SetPixelOffsetMode(kPixelOffsetHalf);
+    graphics.DrawImageRectI(sharp, 0, 0, smallWidth, smallHeight);
+    graphics.Dispose();
+
+    if (!StartLayer(glow, graphics, width, height)) return false;
+    graphics.SetCompositingQuality(3);
+    graphics.SetInterpolationMode(kHighQualityBicubic);
+    graphics.SetSmoothingMode(kAntiAlias);
+    graphics.DrawImageRectI(small, 0, 0, width, height);
+    SolidBrushObject faint;
+    faint.Create(ColorRefToArgb(glowColour, 60));
+    const float top = 0.7f * static_cast<float>(blur);
+    for (const PointF& offset : {PointF(half - 1, top), PointF(half + 1, top), PointF(half, top - 1), PointF(half, top + 1)}) {
+        graphics.DrawStringW(text, font, faint, Moved(box, offset.X, offset.Y), format);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DrawHaloText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+                  COLORREF haloColour, const std::wstring& fontName, bool bold, std::optional<int> size) {
+    FontObject font;
+    StringFormatObject format;
+    if (!MakeFont(font, fontName, size.value_or(13), bold ? 1 : 0) || !MakeFormat(format, 0, 0)) return false;
+    SolidBrushObject halo, ink;
+    halo.Create(ColorRefToArgb(haloColour, 150));
+    ink.Create(ColorRefToArgb(textColour));
+    for (const PointF& offset : {PointF(-1, 0), PointF(1, 0), PointF(0, -1), PointF(0, 1)}) {
+        graphics.DrawStringW(text, font, halo, Moved(layout, offset.X, offset.Y), format);
+    }
+    return graphics.DrawStringW(text, font, ink, layout, format);
+}
+
+bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+                  COLORREF glowColour, int blur, const std::wstring& fontName, int style, std::optional<int> size,
+                  int alignment, int lineAlignment) {
+    FontObject font;
+    StringFormatObject format;
+    if (!MakeFont(font, fontName, size.value_or(12), style) || !MakeFormat(format, alignment, lineAlignment)) return false;
+    const int c = std::max(blur, 1);
+    BitmapObject glow;
+    // A layout too small to shrink gets no glow, only the text.
+    if (MakeGlowLayer(glow, text, font, format, static_cast<int>(layout.Width), static_cast<int>(layout.Height),
+                      glowColour, c)) {
+        graphics.DrawImageRect(glow, layout.X - static_cast<float>(c) / 2, layout.Y - 0.6f * static_cast<float>(c),
+                               layout.Width, layout.Height);
+    }
+    const int smoothing = graphics.GetSmoothingMode();
+    graphics.SetSmoothingMode(kAntiAlias);
+    SolidBrushObject ink;
+    ink.Create(ColorRefToArgb(textColour));
+    const bool drawn = graphics.DrawStringW(text, font, ink, layout, format);
+    graphics.SetSmoothingMode(smoothing);
+    return drawn;
+}
+
+}  // namespace lumbra

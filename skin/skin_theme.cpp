@@ -1,0 +1,89 @@
+#include "draw/image_object.h"
+#include "draw/image_records.h"
+#include "draw/picture_colors.h"
+#include "skin/background_snapshot.h"
+#include "skin/frame_background.h"
+#include "skin/frame_painter.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+
+namespace lumbra {
+namespace {
+
+constexpr COLORREF kFollowBase = static_cast<COLORREF>(-1);
+constexpr COLORREF kDefaultAccent = 0xDDCA22;
+constexpr int kAverageSamples = 2000;
+
+ByteBuffer ReadFileBytes(const std::wstring& path) {
+    ByteBuffer bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    LARGE_INTEGER size{};
+    // A picture larger than this is not one the skin can draw anyway.
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (256 << 20)) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
+        bytes.resize(read);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+// The theme picture as it is kept: faded into the base colour at the edge that the mode puts
+// inside the window, or else as given (a file re-encoded as PNG). Empty when it does not load.
+ByteBuffer PrepareThemePicture(const ByteBuffer& bytes, bool fromFile, int mode, COLORREF base) {
+    if (mode == 0 || mode == 1) return FadePictureEdges(bytes, std::nullopt, base, mode == 0);
+    ImageObject picture;
+    if (!picture.LoadFromBytes(bytes)) return {};
+    return fromFile ? picture.SaveToBytes(std::string(kPngFormat)) : bytes;
+}
+
+void RepaintSkinnedWindows() {
+    const std::vector<SkinWindowRecord*> records = TheSkinTable().Records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        const HWND window = records[i]->window;
+        if (!IsWindowVisible(window)) continue;
+        PaintFrame(static_cast<int>(i + 1), nullptr, false);
+        InvalidateRect(window, nullptr, FALSE);
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (IsWindowVisible(child)) InvalidateRect(child, nullptr, TRUE);
+        }
+        for (const ControlElement& header : records[i]->headers) InvalidateRect(header.window, nullptr, TRUE);
+    }
+    RefreshSkinObjects();
+}
+
+}  // namespace
+
+void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureBytes, std::optional<COLORREF> baseColour,
+                  std::optional<COLORREF> accentColour, std::optional<int> pictureMode) {
+    SkinSettings& skin = Skin();
+    const bool accentFollowsBase = accentColour == kFollowBase;
+    if (!accentFollowsBase) skin.accentColour = accentColour.value_or(kDefaultAccent);
+
+    const bool fromFile = !pictureFile.empty();
+    const ByteBuffer fileBytes = fromFile ? ReadFileBytes(pictureFile) : ByteBuffer{};
+    const ByteBuffer& bytes = fromFile ? fileBytes : pictureBytes;
+    const int mode = pictureMode.value_or(4);
+    ByteBuffer picture;
+    COLORREF base = baseColour.value_or(0);
+    if (!bytes.empty()) {
+        if (!baseColour) base = AveragePictureColor(bytes, kAverageSamples) & 0xFFFFFF;
+        picture = PrepareThemePicture(bytes, fromFile, mode, base);
+    }
+    // A picture that does not load counts as none: its average would be a meaningless black.
+    if (picture.empty()) {
+        if (!baseColour) return;
+        base = *baseColour;
+    } else {
+        skin.themePictureMode = mode;
+    }
+    skin.themePicture = std::move(picture);
+    skin.baseColour = base;
+    if (accentFollowsBase) skin.accentColour = base;
+    ForgetFrameBackgrounds();
+    RepaintSkinnedWindows();
+}
+
+}  // namespace lumbra

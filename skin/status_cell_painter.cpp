@@ -1,0 +1,56 @@
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/image_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "skin/frame_dc.h"
+#include "skin/frame_painter.h"
+#include "skin/skin_table.h"
+#include "skin/vertical_gradient.h"
+
+namespace lumbra {
+
+void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell) {
+    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record || !record->back || cell < 0 || cell >= static_cast<int>(record->statusCellRects.size())) return;
+    const RECT r = record->statusCellRects[static_cast<size_t>(cell)];  // x, y, width, height
+    const StatusCellDef& def = record->statusCells[static_cast<size_t>(cell)];
+    const auto x = static_cast<float>(r.left), y = static_cast<float>(r.top);
+    const auto w = static_cast<float>(r.right), h = static_cast<float>(r.bottom);
+
+    GraphicsObject own;
+    GraphicsObject* g = graphics;
+    if (!g) {
+        RestoreFromStatusCache(skinIndex, RECT{r.left, r.top, r.left + r.right, r.top + r.bottom});
+        if (!own.CreateFromHdc(record->back.Dc())) return;
+        g = &own;
+    }
+    LinearGradientBrushObject shade;
+    if (MakeVerticalGradient(shade, y, y + h, ColorRefToArgb(0xFFFFFF, 60), ColorRefToArgb(0xFFFFFF, 10))) {
+        g->FillRectangle(shade, x, y, w, h);
+    }
+    const float textTop = y + (h - 12) / 2;
+    RectF textBox(x + 3, textTop, w, h);
+    ImageObject picture;
+    if (!def.picture.empty() && picture.LoadFromBytes(def.picture)) {
+        const int pw = picture.GetWidth(), ph = picture.GetHeight();
+        g->DrawImageRectI(picture, r.left + 2, r.top + (r.bottom - ph) / 2, pw, ph);
+        textBox = RectF(x + static_cast<float>(pw) + 5, textTop, w - static_cast<float>(pw) - 5, h);
+    }
+    FontObject font;
+    StringFormatObject format;
+    SolidBrushObject ink;
+    if (!def.text.empty() &&
+        font.CreateFromNameW(record->statusFont, static_cast<float>(record->statusFontSize), 0, 0) &&
+        format.Create() && ink.Create(ColorRefToArgb(def.textColour))) {
+        g->DrawStringW(def.text, font, ink, textBox, format);
+    }
+    if (!graphics) {
+        own.Dispose();
+        FrameDC screen(record->window, nullptr);
+        BitBlt(screen.Get(), r.left, r.top, r.right, r.bottom, record->back.Dc(), r.left, r.top, SRCCOPY);
+    }
+}
+
+}  // namespace lumbra
