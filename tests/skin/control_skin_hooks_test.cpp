@@ -1,5 +1,5 @@
 // The places where the control skins plug in: control-colour answers and owner-drawn buttons.
-#include "resource_usage.h"
+#include "gdi_object_count.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
