@@ -1,6 +1,7 @@
 #include "skin/apply_window_skin.h"
 
 #include "draw/picture_colors.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
@@ -138,6 +139,7 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
     LayoutTitleButtons(number);
     if (options.statusHeight >= 1) CreateStatusCells(record, options.statusHeight, options);
     LayoutStatusStrip(number);
+    RegisterChildControls(number, window);
     record.needsRepaint = true;
 
     record.oldWindowProc = reinterpret_cast<WNDPROC>(

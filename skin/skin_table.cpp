@@ -66,12 +66,6 @@ int SkinTable::Size() const {
     return static_cast<int>(records_.size());
 }
 
-std::unique_ptr<SkinWindowRecord> SkinTable::Remove(int number) {
-    std::unique_lock guard(lock_);
-    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
-    return RemoveLocked(static_cast<size_t>(number - 1));
-}
-
 std::unique_ptr<SkinWindowRecord> SkinTable::Remove(HWND window) {
     std::unique_lock guard(lock_);
     for (size_t i = 0; i < records_.size(); ++i) {

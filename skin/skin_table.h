@@ -23,11 +23,10 @@ public:
     // removal on another thread cannot renumber it in between; nullptr when it has none.
     SkinWindowRecord* RecordOf(HWND window) const;
     int Size() const;
-    // Takes the record out and renumbers every later window's "Hw_lbID", its controls'
-    // "Hw_FuID" and its toolbars' "Kj_FuID", all under the lock. The caller releases the record.
-    std::unique_ptr<SkinWindowRecord> Remove(int number);
-    // The same for the record of window, found under the same lock: a number read before
-    // may be stale by then when another thread removes a record.
+    // Takes the record of window out and renumbers every later window's "Hw_lbID", its
+    // controls' "Hw_FuID" and its toolbars' "Kj_FuID", all under the lock; the record is found
+    // under the same lock, since a number read before may be stale when another thread removes
+    // a record. The caller releases the record.
     std::unique_ptr<SkinWindowRecord> Remove(HWND window);
     // The records in table order, as they are now.
     std::vector<SkinWindowRecord*> Records() const;

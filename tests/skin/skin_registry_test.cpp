@@ -1,6 +1,7 @@
 #include "skin/apply_window_skin.h"
 
 #include "draw/gdiplus_session.h"
+#include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace lumbra {
 namespace {
@@ -184,6 +189,72 @@ TEST_F(SkinRegistryTest, HandlersAndLookupsIgnoreUnregisteredWindows) {
     record.containers.back().fillsChildren = false;
     EXPECT_EQ(FindActiveContainerAncestor(FindSkinIndex(window), grandchild, window), 0);
     record.containers.clear();
+}
+
+std::vector<std::pair<std::wstring, HWND>> gRegistered;
+
+template <const wchar_t* Step>
+void Note(int, HWND control) {
+    gRegistered.emplace_back(Step, control);
+}
+
+constexpr wchar_t kPush[] = L"push", kCheck[] = L"check", kEdit[] = L"edit", kCombo[] = L"combo",
+                  kList[] = L"list", kHeader[] = L"header", kToolbar[] = L"toolbar";
+
+// Direct children go to the control skins class by class in a fixed order; a list view's header
+// and a combo box's list come with their classes, and nothing goes when child skinning is off.
+TEST_F(SkinRegistryTest, ChildControlsAreHandedOverInRegistrationOrder) {
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    ControlSkinHooks& hooks = TheControlSkinHooks();
+    const ControlSkinHooks saved = hooks;
+    hooks.registerPushButton = Note<kPush>;
+    hooks.registerCheckBox = Note<kCheck>;
+    hooks.registerEdit = Note<kEdit>;
+    hooks.registerComboBox = Note<kCombo>;
+    hooks.registerList = Note<kList>;
+    hooks.registerHeader = Note<kHeader>;
+    hooks.registerToolbar = Note<kToolbar>;
+
+    for (bool skinChildren : {true, false}) {
+        SCOPED_TRACE(skinChildren);
+        gRegistered.clear();
+        HWND window = NewWindow(0);
+        auto child = [&](const wchar_t* className, DWORD style = 0, HWND parent = nullptr) {
+            return CreateWindowExW(0, className, L"", WS_CHILD | style, 0, 0, 80, 80, parent ? parent : window,
+                                   nullptr, nullptr, nullptr);
+        };
+        HWND toolbar = child(TOOLBARCLASSNAMEW, CCS_NORESIZE);
+        HWND listView = child(WC_LISTVIEWW, LVS_REPORT);
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        column.cx = 40;
+        SendMessageW(listView, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+        HWND combo = child(L"ComboBox", CBS_DROPDOWN);
+        HWND edit = child(L"Edit");
+        HWND button = child(L"BUTTON");
+        child(L"BUTTON", 0, button);  // a grandchild waits for its container
+        HWND listBox = child(L"ListBox");
+
+        SetSkinOptions(skinChildren, 0);
+        ApplyWindowSkin(window, {});
+        SetSkinOptions(true, 0);
+        if (!skinChildren) {
+            EXPECT_TRUE(gRegistered.empty());
+            continue;
+        }
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        GetComboBoxInfo(combo, &info);
+        const auto header = reinterpret_cast<HWND>(SendMessageW(listView, LVM_GETHEADER, 0, 0));
+        const std::vector<std::pair<std::wstring, HWND>> expected = {
+            {kPush, button},     {kCheck, button},   {kEdit, edit},          {kCombo, combo}, {kList, listBox},
+            {kList, info.hwndList}, {kList, listView}, {kHeader, header}, {kToolbar, toolbar}};
+        EXPECT_EQ(gRegistered, expected);
+        EXPECT_EQ(GetPropW(toolbar, kPropBackgroundBitmap),
+                  reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
+    }
+    hooks = saved;
 }
 
 }  // namespace
