@@ -5,6 +5,7 @@
 #include "app/embedded_bitmap.h"
 #include "app/picture_box.h"
 #include "app/window_thunk.h"
+#include "app/window_dressing.h"
 #include "res/resource_ids.h"
 #include "skin/message_box.h"
 
@@ -21,7 +22,9 @@ constexpr wchar_t kClassName[] = L"LumbraHelpWindow";
 constexpr wchar_t kCaption[] = L"Lumbra - 新手帮助 - ";
 constexpr wchar_t kAnswerTitle[] = L"盒子提示：";
 constexpr UINT kAnswerStyle = 0x40000;  // always on top, no icon, one OK button
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// No system caption or frame: the skin paints the whole client area; its only title button
+// is close.
+constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN;
 
 constexpr ControlDef kLayout[] = {
     {K::PictureBox, hw::图片框1, kTheWindow, 133, 5, 206, 63, L""},
@@ -99,11 +102,8 @@ HWND HelpWindow::Load() {
         return RegisterClassExW(&type);
     }();
     if (!atom) return nullptr;
-    RECT frame{0, 0, hw::kClientWidth, hw::kClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    HWND window = CreateWindowExW(0, kClassName, kCaption, kStyle, hw::kLeft, hw::kTop, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                  new HelpWindow);
+    HWND window = CreateWindowExW(0, kClassName, kCaption, kStyle, hw::kLeft, hw::kTop, hw::kClientWidth,
+                                  hw::kClientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), new HelpWindow);
     if (window) {
         ShowWindow(window, SW_SHOWNORMAL);
         UpdateWindow(window);
@@ -139,6 +139,7 @@ void HelpWindow::OnCreate() {
     controls_ = CreateControls(window_, kLayout, font_.Get());
     picture_ = LoadEmbeddedBitmap(IDR_HELP_BANNER_JPEG);
     SetPictureBoxPicture(controls_[hw::图片框1], picture_.Get());
+    DressHelpWindow(window_);
 }
 
 void HelpWindow::OnCommand(int id, WORD code) {

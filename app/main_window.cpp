@@ -9,6 +9,7 @@
 #include "app/main_window_layout.h"
 #include "app/picture_box.h"
 #include "app/shell_opener.h"
+#include "app/window_dressing.h"
 #include "app/window_thunk.h"
 #include "res/resource_ids.h"
 
@@ -24,8 +25,9 @@ namespace mw = main_window;
 constexpr wchar_t kClassName[] = L"LumbraMainWindow";
 constexpr wchar_t kTrayTip[] = L"Lumbra";
 constexpr wchar_t kCaption[] = L"Lumbra - 获取最新、最热门活动 - 1.0 - 测试版 -";
-// The design lays the controls out in a frameless window; the plain frame goes around it.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// No system caption or frame: the skin paints the whole client area. The minimise box gives
+// the skin its minimise button, which sends the window into the tray.
+constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 HICON LoadProgramIcon(int size) {
     return static_cast<HICON>(
@@ -65,10 +67,8 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Load() {
     if (window_ || !RegisterMainWindowClass(WindowThunk<MainWindow>::Procedure)) return false;
-    RECT frame{0, 0, mw::kClientWidth, mw::kClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
+                    nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
     UpdateWindow(window_);
     return true;
@@ -159,9 +159,11 @@ void MainWindow::OnCreate() {
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
+    DressMainWindow(window_);
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);
     StartActivityLoader(loaderControls_);
+    WireTitleButtons(window_);
     // Shown before the help window opens, so that the help window comes up in front of it.
     ShowWindow(window_, SW_SHOWNORMAL);
     LoadHelpWindow();

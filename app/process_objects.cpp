@@ -1,5 +1,7 @@
 #include "app/process_objects.h"
 
+#include "skin/skin_settings.h"
+
 namespace lumbra {
 namespace {
 
@@ -9,7 +11,10 @@ ProcessObjects* gInstance = nullptr;
 
 // The members are created in declaration order and destroyed in reverse; the instance is
 // reachable only while all of them exist.
-ProcessObjects::ProcessObjects() { gInstance = this; }
+ProcessObjects::ProcessObjects() {
+    InitialiseSkinEngine();
+    gInstance = this;
+}
 
 ProcessObjects::~ProcessObjects() { gInstance = nullptr; }
 

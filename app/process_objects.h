@@ -2,9 +2,11 @@
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
 #include "net/regex_object.h"
+#include "skin/skin_record.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace lumbra {
 
@@ -22,6 +24,9 @@ public:
     ProcessObjects(const ProcessObjects&) = delete;
     ProcessObjects& operator=(const ProcessObjects&) = delete;
 
+    // Status cells of the two windows' skinned status strips, three empty definitions each.
+    std::vector<StatusCellDef> mainStatusCells = std::vector<StatusCellDef>(3);
+    std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);
     RegexObject activityRegex;      // used on the user-interface thread only
     std::string latestActivityText; // written by the activity loader before it arms the timer
     std::string hotActivityText;

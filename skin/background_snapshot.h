@@ -1,6 +1,8 @@
 #pragma once
 // What a skinned child control paints over: a copy of what its skinned parent painted behind
 // it (the window's back buffer or a painted tab page, with a container's fill laid over).
+#include "skin/skin_object_refresh.h"
+
 #include <windows.h>
 
 namespace lumbra {
@@ -26,8 +28,5 @@ BackgroundSource FindBackgroundSource(HWND window, bool tabHostsCount);
 RECT RectInSkinnedWindow(HWND window);
 RECT RectRelativeTo(HWND ancestor, HWND window);
 RECT TabPageRect(HWND tabControl);
-
-// The theme refresh pass: marks every tab skin and picture button for redrawing.
-void RefreshSkinObjects();
 
 }  // namespace lumbra

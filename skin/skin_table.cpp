@@ -53,6 +53,14 @@ int SkinTable::Find(HWND window) const {
     return 0;
 }
 
+SkinWindowRecord* SkinTable::RecordOf(HWND window) const {
+    std::shared_lock guard(lock_);
+    const int number = NumberProperty(window, kPropSkinIndex);
+    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
+    SkinWindowRecord* record = records_[static_cast<size_t>(number - 1)].get();
+    return record->window == window ? record : nullptr;
+}
+
 int SkinTable::Size() const {
     std::shared_lock guard(lock_);
     return static_cast<int>(records_.size());
@@ -61,11 +69,21 @@ int SkinTable::Size() const {
 std::unique_ptr<SkinWindowRecord> SkinTable::Remove(int number) {
     std::unique_lock guard(lock_);
     if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
-    auto removed = std::move(records_[static_cast<size_t>(number - 1)]);
-    records_.erase(records_.begin() + (number - 1));
-    for (size_t i = static_cast<size_t>(number - 1); i < records_.size(); ++i) {
-        Renumber(*records_[i], static_cast<int>(i + 1));
+    return RemoveLocked(static_cast<size_t>(number - 1));
+}
+
+std::unique_ptr<SkinWindowRecord> SkinTable::Remove(HWND window) {
+    std::unique_lock guard(lock_);
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (records_[i]->window == window) return RemoveLocked(i);
     }
+    return nullptr;
+}
+
+std::unique_ptr<SkinWindowRecord> SkinTable::RemoveLocked(size_t position) {
+    auto removed = std::move(records_[position]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(position));
+    for (size_t i = position; i < records_.size(); ++i) Renumber(*records_[i], static_cast<int>(i + 1));
     return removed;
 }
 
@@ -86,6 +104,6 @@ int NumberProperty(HWND window, const wchar_t* name) {
     return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, name)));
 }
 
-SkinWindowRecord* RecordOf(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropSkinIndex)); }
+SkinWindowRecord* RecordOf(HWND window) { return TheSkinTable().RecordOf(window); }
 
 }  // namespace lumbra

@@ -19,14 +19,22 @@ public:
     SkinWindowRecord* At(int number) const;
     // 1-based number of the record of window, 0 when none.
     int Find(HWND window) const;
+    // The record of window by the number in its "Hw_lbID", read under the lock so that a
+    // removal on another thread cannot renumber it in between; nullptr when it has none.
+    SkinWindowRecord* RecordOf(HWND window) const;
     int Size() const;
     // Takes the record out and renumbers every later window's "Hw_lbID", its controls'
     // "Hw_FuID" and its toolbars' "Kj_FuID", all under the lock. The caller releases the record.
     std::unique_ptr<SkinWindowRecord> Remove(int number);
+    // The same for the record of window, found under the same lock: a number read before
+    // may be stale by then when another thread removes a record.
+    std::unique_ptr<SkinWindowRecord> Remove(HWND window);
     // The records in table order, as they are now.
     std::vector<SkinWindowRecord*> Records() const;
 
 private:
+    std::unique_ptr<SkinWindowRecord> RemoveLocked(size_t position);
+
     mutable std::shared_mutex lock_;
     std::vector<std::unique_ptr<SkinWindowRecord>> records_;
 };

@@ -1,0 +1,172 @@
+// Snapshots: one copy from the buffer that already holds what lies behind the control, plus at
+// most one container fill.
+#include "skin/background_snapshot.h"
+
+#include "draw/color_convert.h"
+#include "draw/graphics_object.h"
+#include "draw/path_object.h"
+#include "draw/rounded_shapes.h"
+#include "draw/solid_brush_object.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+#include <commctrl.h>
+
+#include <optional>
+
+namespace lumbra {
+namespace {
+
+constexpr int kFillCorner = 5;
+
+// Where the control's background is read and what is laid over it.
+struct BackgroundPlan {
+    HDC source = nullptr;
+    POINT origin{};                              // the control's (0, 0) in source coordinates
+    const ContainerElement* fill = nullptr;      // a container with a fill colour, or none
+    bool ownShape = false;                       // the fill takes the container's own outline
+};
+
+HDC PageDC(HWND tabHost) { return static_cast<HDC>(GetPropW(tabHost, kPropTabPageDC)); }
+
+POINT Offset(const RECT& rect) { return POINT{rect.left, rect.top}; }
+
+const ContainerElement* Container(int skinIndex, int containerIndex) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record || containerIndex < 1 || containerIndex > static_cast<int>(record->containers.size())) return nullptr;
+    const ContainerElement& container = record->containers[static_cast<size_t>(containerIndex - 1)];
+    return container.fillColour != 0 ? &container : nullptr;
+}
+
+void ReadBackBuffer(BackgroundPlan& plan, int skinIndex, HWND control) {
+    if (const SkinWindowRecord* record = TheSkinTable().At(skinIndex)) {
+        plan.source = record->back.Dc();
+        if (control != record->window) plan.origin = Offset(RectRelativeTo(record->window, control));
+    }
+}
+
+std::optional<BackgroundPlan> PlanBackground(HWND control) {
+    const BackgroundSource found = FindBackgroundSource(control, true);
+    BackgroundPlan plan;
+    if (found.foundDirectly) {
+        ReadBackBuffer(plan, found.skinIndex, control);
+        plan.fill = Container(found.skinIndex, FindContainerIndex(found.skinIndex, control));
+        plan.ownShape = true;
+    } else if (found.tabHost) {
+        const int owner = FindOwnerSkinIndex(control);
+        const HWND outerHost = static_cast<HWND>(GetPropW(control, kPropTabHost));
+        if (found.tabHost != control) {
+            plan.source = PageDC(found.tabHost);
+            plan.origin = Offset(RectRelativeTo(found.tabHost, control));
+        } else if (outerHost) {
+            plan.source = PageDC(outerHost);
+            plan.origin = Offset(RectRelativeTo(outerHost, control));
+        } else {
+            ReadBackBuffer(plan, owner, control);
+        }
+        plan.fill = Container(owner, FindContainerIndex(owner, control));
+        plan.ownShape = plan.fill != nullptr;
+        if (!plan.fill) plan.fill = Container(owner, FindActiveContainerAncestor(owner, control, found.tabHost));
+    } else {
+        const int owner = FindOwnerSkinIndex(control);
+        ReadBackBuffer(plan, owner, control);
+        const int own = FindContainerIndex(owner, control);
+        plan.fill = Container(owner, own ? own : found.containerIndex);
+    }
+    if (!plan.source) return std::nullopt;
+    return plan;
+}
+
+void FillShape(HDC dc, const ContainerElement& container, const RectF& shape, bool rounded) {
+    GraphicsObject graphics;
+    SolidBrushObject brush;
+    if (!graphics.CreateFromHdc(dc) ||
+        !brush.Create(ColorRefToArgb(container.fillColour, static_cast<std::uint8_t>(container.fillAlpha))))
+        return;
+    if (!rounded) {
+        graphics.FillRectangleRect(brush, shape);
+        return;
+    }
+    PathObject path;
+    if (path.Create() && AddRoundedRectangle(path, shape.X, shape.Y, shape.Width, shape.Height, kFillCorner))
+        graphics.FillPath(brush, path);
+}
+
+// A group box's frame starts below its caption line; a tab control's fill covers its page.
+void FillOwnShape(HDC dc, HWND control, const ContainerElement& container, const RECT& rect) {
+    const float width = static_cast<float>(rect.right - rect.left);
+    const float height = static_cast<float>(rect.bottom - rect.top);
+    if (container.groupBoxStyle) {
+        FillShape(dc, container, RectF{0, 5, width, height - 6}, true);
+    } else if (ClassNameOf(control) == WC_TABCONTROLW) {
+        RECT page = TabPageRect(control);
+        OffsetRect(&page, -rect.left, -rect.top);
+        FillShape(dc, container,
+                  RectF{static_cast<float>(page.left), static_cast<float>(page.top),
+                        static_cast<float>(page.right - page.left), static_cast<float>(page.bottom - page.top)},
+                  true);
+    } else {
+        FillShape(dc, container, RectF{0, 0, width, height}, false);
+    }
+}
+
+// A top-down 32-bit DIB: the same pixels a GDI+ ARGB bitmap hands out, without the detour.
+HBITMAP NewSnapshotBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+}  // namespace
+
+HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return nullptr;
+    const auto plan = PlanBackground(control);
+    if (!plan) return nullptr;
+
+    const HBITMAP bitmap = NewSnapshotBitmap(width, height);
+    const HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
+    if (!dc) {
+        if (bitmap) DeleteObject(bitmap);
+        return nullptr;
+    }
+    RegisterSnapshotDC(dc, bitmap, static_cast<HBITMAP>(SelectObject(dc, bitmap)));
+    BitBlt(dc, 0, 0, width, height, plan->source, plan->origin.x + rect.left, plan->origin.y + rect.top, SRCCOPY);
+    if (plan->fill) {
+        if (plan->ownShape) {
+            FillOwnShape(dc, control, *plan->fill, rect);
+        } else {
+            FillShape(dc, *plan->fill, RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, false);
+        }
+    }
+    return dc;
+}
+
+// A group box's caption line keeps its top four pixels clear of the fill.
+void CopyBackgroundInto(HWND control, HDC dc, const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (!dc || width <= 0 || height <= 0) return;
+    const auto plan = PlanBackground(control);
+    if (!plan) return;
+    BitBlt(dc, rect.left, rect.top, width, height, plan->source, plan->origin.x + rect.left,
+           plan->origin.y + rect.top, SRCCOPY);
+    if (!plan->fill) return;
+    const auto left = static_cast<float>(rect.left);
+    const auto top = static_cast<float>(rect.top);
+    const RectF shape = plan->fill->groupBoxStyle
+                            ? RectF{left, top + 4, static_cast<float>(width), static_cast<float>(height - 4)}
+                            : RectF{left, top, static_cast<float>(width), static_cast<float>(height)};
+    FillShape(dc, *plan->fill, shape, false);
+}
+
+}  // namespace lumbra
