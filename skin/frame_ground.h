@@ -1,0 +1,20 @@
+#pragma once
+// The ground of a skinned window's frame: magenta outside the rounded shape (the window region
+// hides it), the fill colour, the picture placed by its mode, the title gloss and, with a title
+// bar, the border. Everything else of the frame is painted over it.
+#include "skin/skin_record.h"
+
+namespace lumbra {
+
+// Paints the ground into dc.
+void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height);
+
+// Paints the ground of width × height into the record's back buffer. Stretching a picture and
+// stroking the border over the whole window are costly, so the ground is kept per window and
+// reused while the size and the theme stay.
+void PaintFrameGround(SkinWindowRecord& record, int width, int height);
+
+// Every kept ground is stale: the theme has changed.
+void ForgetFrameGrounds();
+
+}  // namespace lumbra
