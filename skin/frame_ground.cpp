@@ -2,6 +2,7 @@
 
 #include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
+#include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
@@ -72,20 +73,22 @@ void DrawBorder(GraphicsObject& graphics, int width, int height) {
 
 }  // namespace
 
+HRGN CreateFrameRegion(int width, int height) { return CreateRoundRectRgn(0, 0, width + 1, height + 1, 5, 5); }
+
 void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height) {
     const SkinSettings& skin = Skin();
     GraphicsObject graphics;
     if (!graphics.CreateFromHdc(dc)) return;
     graphics.Clear(kMagenta);
-    PathObject shape;
-    shape.Create();
-    AddRoundedRectangle(shape, 0, 0, static_cast<float>(width), static_cast<float>(height), 4);
-    graphics.SetClipPath(shape);
+    // Clipped to the window's own region rather than a rounded path of its own: a path rounder
+    // than the region by a pixel left magenta showing in the corners.
+    const GdiObject<HRGN> region(CreateFrameRegion(width, height));
+    graphics.SetClipHrgn(region.Get());
 
     const bool ownPicture = !record.picture.empty();
     SolidBrushObject fill;
     fill.Create(ColorRefToArgb(ownPicture ? record.pictureColour : skin.baseColour));
-    graphics.FillPath(fill, shape);
+    graphics.FillRectangleI(fill, 0, 0, width, height);
     const ByteBuffer& picture = ownPicture ? record.picture : skin.themePicture;
     if (!picture.empty()) {
         DrawPlacedPicture(graphics, picture, ownPicture ? record.pictureMode : skin.themePictureMode, width, height);

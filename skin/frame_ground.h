@@ -1,10 +1,14 @@
 #pragma once
-// The ground of a skinned window's frame: magenta outside the rounded shape (the window region
+// The ground of a skinned window's frame: magenta outside the window's rounded region (which
 // hides it), the fill colour, the picture placed by its mode, the title gloss and, with a title
 // bar, the border. Everything else of the frame is painted over it.
 #include "skin/skin_record.h"
 
 namespace lumbra {
+
+// The rounded region of a window whose client area is width × height: 5 × 5 corners, one pixel
+// larger than the client area.
+HRGN CreateFrameRegion(int width, int height);
 
 // Paints the ground into dc.
 void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height);

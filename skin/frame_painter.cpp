@@ -46,7 +46,7 @@ void SetRoundRegion(HWND window) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(window, &client);
-    HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+    HRGN region = CreateFrameRegion(client.right, client.bottom);
     // The system owns the region once it is set.
     if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
