@@ -3,11 +3,10 @@
 #include "app/loaders.h"
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
+#include "app/web_address.h"
 #include "net/code_page_936.h"
 
 #include <commctrl.h>
-
-#include <cwctype>
 
 namespace lumbra {
 namespace {
@@ -73,19 +72,6 @@ std::wstring CellText(HWND list, int row, int column) {
     }
 }
 
-bool StartsWithIgnoringCase(const std::wstring& text, std::wstring_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::towlower(text[i]) != prefix[i]) return false;
-    }
-    return true;
-}
-
-// Only web pages: an address from the server must not start a local program.
-bool IsWebAddress(const std::wstring& address) {
-    return StartsWithIgnoringCase(address, L"http://") || StartsWithIgnoringCase(address, L"https://");
-}
-
 }  // namespace
 
 void FillActivityLists(const MainWindowControls& controls) {
@@ -98,8 +84,9 @@ void OpenCurrentActivity(HWND list) {
     const auto row = static_cast<int>(
         SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(LVNI_FOCUSED | LVNI_SELECTED, 0)));
     if (row < 0 || CellText(list, row, kTitleColumn).empty()) return;
-    const std::wstring address = CellText(list, row, kAddressColumn);
-    if (IsWebAddress(address)) OpenAddress(address);
+    // Only web pages: an address from the server must not start a local program or hand the
+    // browser arguments of its own.
+    if (const auto address = OpenableWebAddress(CellText(list, row, kAddressColumn))) OpenAddress(*address);
 }
 
 }  // namespace lumbra

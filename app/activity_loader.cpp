@@ -25,7 +25,7 @@ bool LoadActivityText(HWND window, std::string_view path, const wchar_t* failure
 }  // namespace
 
 void StartActivityLoader(const MainWindowControls& controls) {
-    WorkerThread loader([window = controls.window] {
+    StartWorker([window = controls.window] {
         ProcessObjects& objects = TheProcessObjects();
         // The hot list is only asked for once the latest list arrived.
         if (!LoadActivityText(window, "/zxhd.txt", L"抱歉,获取最新活动失败,确定后自动关闭盒子！",

@@ -8,11 +8,11 @@ constexpr DWORD kRevealInterval = 500;  // ms between two buttons
 }
 
 void StartAnnouncementReveal(const MainWindowControls& controls) {
-    WorkerThread reveal([buttons = controls.announcementButtons] {
-        // The worker owns no window, so a plain sleep leaves no message waiting.
+    StartWorker([buttons = controls.announcementButtons] {
+        // The worker owns no window, so a plain wait leaves no message waiting.
         ShowWindow(buttons[0], SW_SHOW);
         for (size_t i = 1; i < buttons.size(); ++i) {
-            Sleep(kRevealInterval);
+            if (WaitForStopRequest(kRevealInterval)) return;
             ShowWindow(buttons[i], SW_SHOW);
         }
     });

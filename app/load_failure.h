@@ -7,7 +7,8 @@
 namespace lumbra {
 
 // Shows the message box owned by window on the calling worker's thread; once it is closed,
-// asks the window to end the process with exit code 0.
+// asks the window to end the process with exit code 0. Neither happens once the workers are
+// asked to stop: the program is ending anyway.
 void ReportLoadFailure(HWND window, const std::wstring& message, UINT style);
 
 }  // namespace lumbra

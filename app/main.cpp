@@ -1,13 +1,16 @@
-// Start-up: the process-wide objects, the drawing session, the main window and the message loop.
+// Start-up: the process-wide objects (the drawing session first), the main window and the message loop.
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/process_objects.h"
 #include "app/worker_thread.h"
-#include "draw/gdiplus_session.h"
+#include "net/pending_requests.h"
 
 #include <objbase.h>
 
 namespace {
+
+// Aborted requests and stopped workers end within milliseconds; the rest may never.
+constexpr DWORD kWorkerGraceMs = 250;
 
 // The shell may hand an address to a COM handler, which needs an apartment on this thread.
 class ComApartment {
@@ -28,14 +31,18 @@ private:
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ComApartment com;
     lumbra::ProcessObjects objects;
-    lumbra::GdiplusSession gdiplus;
     int exitCode = 0;
     {
         lumbra::MainWindow window;
         if (window.Load()) exitCode = lumbra::RunMessageLoop();
     }
-    // A loader still fetching or showing its message would use the objects above while they
-    // are destroyed. Ending the process stops those threads before anything is torn down.
-    if (lumbra::WorkerThread::Running() > 0) ExitProcess(static_cast<UINT>(exitCode));
+    // The loaders use the objects above, so they go only once every worker has returned: the
+    // requests under way are aborted and the workers asked to stop. A worker still inside the
+    // network library after the grace (a host-name lookup; Wine does not end a wait for an
+    // answer when its request is closed) is not waited for longer: the process ends at once,
+    // without the exit code that such a thread could block by holding a lock.
+    lumbra::AbortRequests();
+    lumbra::RequestWorkersStop();
+    if (!lumbra::WaitForWorkers(kWorkerGraceMs)) TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
     return exitCode;
 }

@@ -116,8 +116,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
-        // A minimised window goes to the tray: no task-bar entry remains.
-        if (IsIconic(window_) && IsWindowVisible(window_)) ShowWindow(window_, SW_HIDE);
+        OnPositionChanged();
         return result;
     }
     case kTrayEvent:
@@ -137,6 +136,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     default:
+        // A registered message, so not a case label.
+        if (message == TaskbarCreatedMessage()) {
+            OnTaskbarCreated();
+            return 0;
+        }
         return DefWindowProcW(window_, message, wParam, lParam);
     }
 }
@@ -203,6 +207,18 @@ void MainWindow::OnTimer(UINT_PTR id) {
         activityTimer_.Stop();
         FillActivityLists(loaderControls_);
     }
+}
+
+void MainWindow::OnPositionChanged() {
+    // A minimised window goes to the tray: no task-bar entry remains. Without an icon to click
+    // it stays on the task bar, or there would be no way back.
+    if (IsIconic(window_) && IsWindowVisible(window_) && trayIcon_.Shown()) ShowWindow(window_, SW_HIDE);
+}
+
+void MainWindow::OnTaskbarCreated() {
+    if (trayIcon_.Readd()) return;
+    // The window hid behind an icon that is gone: back to the task bar with it.
+    if (IsIconic(window_) && !IsWindowVisible(window_)) ShowWindow(window_, SW_SHOWMINNOACTIVE);
 }
 
 void MainWindow::OnTrayEvent() {

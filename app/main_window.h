@@ -1,7 +1,8 @@
 #pragma once
 // MainWindow (窗口): banner, navigation picture boxes over a four-page tab control, the
 // announcements, version line, customer-service buttons, activity lists and partner links.
-// It lives in the tray while minimised; closing it ends the message loop with exit code 0.
+// It lives in the tray while minimised (on the task bar while the shell refuses its icon);
+// closing it ends the message loop with exit code 0.
 #include "draw/gdi_handles.h"
 #include "app/main_window_controls.h"
 #include "app/tray_icon.h"
@@ -50,6 +51,8 @@ private:
     void OnCommand(int id, WORD code);
     LRESULT OnNotify(const NMHDR& header);
     void OnTimer(UINT_PTR id);
+    void OnPositionChanged();
+    void OnTaskbarCreated();
     void OnTrayEvent();
     void Close();
 

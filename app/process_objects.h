@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
+#include "draw/gdiplus_session.h"
 #include "net/regex_object.h"
 #include "skin/skin_record.h"
 
@@ -24,6 +25,9 @@ public:
     ProcessObjects(const ProcessObjects&) = delete;
     ProcessObjects& operator=(const ProcessObjects&) = delete;
 
+    // First in, last out: the objects after it may hold pictures, which need the drawing
+    // library from their creation to their destruction.
+    GdiplusSession gdiplus;
     // Status cells of the two windows' skinned status strips, three empty definitions each.
     std::vector<StatusCellDef> mainStatusCells = std::vector<StatusCellDef>(3);
     std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);

@@ -47,7 +47,7 @@ void LoadSoftwareInfo(const MainWindowControls& controls) {
 }  // namespace
 
 void StartSoftwareInfoLoader(const MainWindowControls& controls) {
-    WorkerThread loader([controls] { LoadSoftwareInfo(controls); });
+    StartWorker([controls] { LoadSoftwareInfo(controls); });
 }
 
 }  // namespace lumbra

@@ -1,41 +1,98 @@
 #include "app/worker_thread.h"
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
 
-std::atomic<int> gRunning{0};
+// Owns a kernel handle (thread or event).
+class KernelHandle {
+public:
+    explicit KernelHandle(HANDLE handle) : handle_(handle) {}
+    ~KernelHandle() {
+        if (handle_) CloseHandle(handle_);
+    }
+    KernelHandle(KernelHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    KernelHandle& operator=(KernelHandle&& other) noexcept {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    KernelHandle(const KernelHandle&) = delete;
+    KernelHandle& operator=(const KernelHandle&) = delete;
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+struct Worker {
+    KernelHandle thread;
+    DWORD id;
+};
+
+struct Workers {
+    std::mutex lock;
+    std::vector<Worker> started;  // finished ones are dropped when the next one starts
+    KernelHandle stop{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+bool HasEnded(const Worker& worker) { return WaitForSingleObject(worker.thread.Get(), 0) == WAIT_OBJECT_0; }
 
 DWORD WINAPI RunWork(void* parameter) {
-    {
-        const std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(parameter));
-        (*work)();
-    }
-    --gRunning;
+    const std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(parameter));
+    (*work)();
     return 0;
 }
 
 }  // namespace
 
-WorkerThread::WorkerThread(std::function<void()> work) {
+bool StartWorker(std::function<void()> work) {
     auto owned = std::make_unique<std::function<void()>>(std::move(work));
-    // Counted before the thread exists, so no check can miss a worker that is just starting.
-    ++gRunning;
-    handle_ = CreateThread(nullptr, 0, RunWork, owned.get(), 0, nullptr);
-    if (handle_ != nullptr) {
-        owned.release();  // the thread owns it now
-    } else {
-        --gRunning;
-    }
+    Workers& workers = TheWorkers();
+    std::lock_guard guard(workers.lock);
+    std::erase_if(workers.started, HasEnded);
+    DWORD id = 0;
+    // Registered before it runs, so no stop request can miss a worker that is just starting.
+    KernelHandle thread(CreateThread(nullptr, 0, RunWork, owned.get(), CREATE_SUSPENDED, &id));
+    if (!thread.Get()) return false;
+    owned.release();  // the thread owns it now
+    workers.started.push_back({std::move(thread), id});
+    ResumeThread(workers.started.back().thread.Get());
+    return true;
 }
 
-int WorkerThread::Running() { return gRunning; }
+void RequestWorkersStop() {
+    Workers& workers = TheWorkers();
+    std::lock_guard guard(workers.lock);
+    SetEvent(workers.stop.Get());
+    for (const Worker& worker : workers.started) PostThreadMessageW(worker.id, WM_QUIT, 0, 0);
+}
 
-WorkerThread::~WorkerThread() {
-    if (handle_ != nullptr) CloseHandle(handle_);
+bool StopRequested() { return WaitForStopRequest(0); }
+
+bool WaitForStopRequest(DWORD milliseconds) {
+    return WaitForSingleObject(TheWorkers().stop.Get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+bool WaitForWorkers(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    Workers& workers = TheWorkers();
+    std::lock_guard guard(workers.lock);  // no worker is started or dropped meanwhile
+    for (const Worker& worker : workers.started) {
+        const DWORD waited = GetTickCount() - start;
+        if (WaitForSingleObject(worker.thread.Get(), waited < timeoutMs ? timeoutMs - waited : 0) != WAIT_OBJECT_0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace lumbra

@@ -1,28 +1,23 @@
 #pragma once
-// A thread running one piece of work. The object owns the thread's handle only: destroying it
-// closes the handle and leaves the thread running, since nothing waits for a loader (closing
-// the window must end the process at once, whatever a loader is doing).
+// The program's worker threads. Nothing holds on to one while it runs; at the end of the
+// program they are asked to stop and waited for before the process-wide objects go.
 #include <windows.h>
 
 #include <functional>
 
 namespace lumbra {
 
-class WorkerThread {
-public:
-    explicit WorkerThread(std::function<void()> work);
-    ~WorkerThread();
-    WorkerThread(const WorkerThread&) = delete;
-    WorkerThread& operator=(const WorkerThread&) = delete;
+// Runs work on a new thread; false when no thread could be started.
+bool StartWorker(std::function<void()> work);
 
-    bool Started() const { return handle_ != nullptr; }
-    HANDLE Handle() const { return handle_; }
+// Asks every worker to stop: StopRequested() holds from now on, WaitForStopRequest returns at
+// once, and a worker showing a message box has it closed (the box's loop ends on WM_QUIT).
+void RequestWorkersStop();
+bool StopRequested();
+// Pauses a worker for up to milliseconds; true when a stop was requested meanwhile.
+bool WaitForStopRequest(DWORD milliseconds);
 
-    // Workers whose work has not returned yet, process-wide.
-    static int Running();
-
-private:
-    HANDLE handle_ = nullptr;
-};
+// Waits until every worker's work has returned, or timeoutMs pass; true when none runs.
+bool WaitForWorkers(DWORD timeoutMs);
 
 }  // namespace lumbra

@@ -1,6 +1,7 @@
 #include "draw/bitmap_object.h"
 
 #include "draw/graphics_object.h"
+#include "draw/matrix_object.h"
 #include "draw/text_to_wide.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ bool BitmapObject::LoadFromFile(const std::string& path, std::optional<bool> use
 }
 
 bool BitmapObject::LoadFromFileW(const std::wstring& path, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     const GpStatus status = useIcm.value_or(false) ? gdip::GdipCreateBitmapFromFileICM(path.c_str(), &bitmap)
                                                    : gdip::GdipCreateBitmapFromFile(path.c_str(), &bitmap);
@@ -23,7 +24,7 @@ bool BitmapObject::LoadFromFileW(const std::wstring& path, std::optional<bool> u
 }
 
 bool BitmapObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     IStream* stream = stream_.CreateFromBytes(bytes);
     Gdiplus::GpBitmap* bitmap = nullptr;
     const GpStatus status = !stream ? Gdiplus::OutOfMemory
@@ -35,7 +36,7 @@ bool BitmapObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> us
 }
 
 bool BitmapObject::CreateFromScan0(int width, int height, int stride, int pixelFormat, void* scan0) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromScan0(width, height, stride, pixelFormat,
                                                        static_cast<BYTE*>(scan0), &bitmap),
@@ -47,31 +48,31 @@ bool BitmapObject::CreateBitmap(int width, int height, std::optional<int> pixelF
 }
 
 bool BitmapObject::CreateFromGraphics(int width, int height, const GraphicsObject& graphics) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromGraphics(width, height, graphics.GetNativeHandle(), &bitmap), bitmap);
 }
 
 bool BitmapObject::CreateFromGdiDib(const BITMAPINFO* info, void* bits) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromGdiDib(info, bits, &bitmap), bitmap);
 }
 
 bool BitmapObject::CreateFromHBITMAP(HBITMAP source, HPALETTE palette) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromHBITMAP(source, palette, &bitmap), bitmap);
 }
 
 bool BitmapObject::CreateFromHICON(HICON icon) {
-    Dispose();
+    Release();
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromHICON(icon, &bitmap), bitmap);
 }
 
 bool BitmapObject::CreateFromResource(HINSTANCE module, const std::string& name) {
-    Dispose();
+    Release();
     const std::wstring wide = TextToWide(name);
     Gdiplus::GpBitmap* bitmap = nullptr;
     return AdoptBitmap(gdip::GdipCreateBitmapFromResource(module, wide.c_str(), &bitmap), bitmap);
@@ -91,7 +92,7 @@ bool BitmapObject::CloneArea(const RectF& area, int pixelFormat, BitmapObject& t
     Gdiplus::GpBitmap* bitmap = nullptr;
     const GpStatus status = gdip::GdipCloneBitmapArea(area.X, area.Y, area.Width, area.Height, pixelFormat,
                                                       GetBitmapHandle(), &bitmap);
-    target.Dispose();
+    target.Release();
     return target.AdoptBitmap(status, bitmap);
 }
 
@@ -99,7 +100,7 @@ bool BitmapObject::CloneAreaI(const Rect& area, int pixelFormat, BitmapObject& t
     Gdiplus::GpBitmap* bitmap = nullptr;
     const GpStatus status = gdip::GdipCloneBitmapAreaI(area.X, area.Y, area.Width, area.Height, pixelFormat,
                                                        GetBitmapHandle(), &bitmap);
-    target.Dispose();
+    target.Release();
     return target.AdoptBitmap(status, bitmap);
 }
 
@@ -181,19 +182,12 @@ bool BitmapObject::RotateToBitmap(float angle, BitmapObject& target, std::option
     if (background && !graphics.Clear(*background)) return false;
     if (interpolation && !graphics.SetInterpolationMode(*interpolation)) return false;
 
-    Gdiplus::GpMatrix* matrix = nullptr;
-    if (!TrackStatus(gdip::GdipCreateMatrix(&matrix))) return false;
     const float cx = targetSize.Width / 2, cy = targetSize.Height / 2;
-    gdip::GdipTranslateMatrix(matrix, cx, cy, Gdiplus::MatrixOrderPrepend);
-    gdip::GdipRotateMatrix(matrix, angle, Gdiplus::MatrixOrderPrepend);
-    gdip::GdipTranslateMatrix(matrix, -cx, -cy, Gdiplus::MatrixOrderPrepend);
-    gdip::GdipTranslateMatrix(matrix, (targetSize.Width - static_cast<float>(width)) / 2,
-                              (targetSize.Height - static_cast<float>(height)) / 2, Gdiplus::MatrixOrderPrepend);
-    bool drawn = TrackStatus(gdip::GdipSetWorldTransform(graphics.GetNativeHandle(), matrix));
-    gdip::GdipDeleteMatrix(matrix);
-    drawn = drawn && graphics.DrawImage(*this, 0, 0);
-    drawn = drawn && graphics.ResetTransform();
-    graphics.Dispose();
+    MatrixObject turn;
+    const bool drawn = turn.Create() && turn.Translate(cx, cy) && turn.Rotate(angle) && turn.Translate(-cx, -cy) &&
+                       turn.Translate((targetSize.Width - static_cast<float>(width)) / 2,
+                                      (targetSize.Height - static_cast<float>(height)) / 2) &&
+                       graphics.SetTransform(turn) && graphics.DrawImage(*this, 0, 0) && graphics.ResetTransform();
     if (!drawn) return false;
     target = std::move(rotated);
     return true;

@@ -4,7 +4,7 @@
 
 namespace lumbra {
 
-bool BrushObject::Clone(BrushObject& target) const {
+bool BrushObject::Clone(AnyBrushObject& target) const {
     Gdiplus::GpBrush* brush = nullptr;
     return target.Adopt(gdip::GdipCloneBrush(handle_, &brush), brush);
 }

@@ -17,17 +17,17 @@ bool FontFamilyObject::CreateFromNameW(const std::wstring& name, const FontColle
 
 bool FontFamilyObject::GenericSansSerif() {
     Gdiplus::GpFontFamily* family = nullptr;
-    return Adopt(gdip::GdipGetGenericFontFamilySansSerif(&family), family);
+    return Adopt(CopyOfShared(gdip::GdipGetGenericFontFamilySansSerif, gdip::GdipCloneFontFamily, &family), family);
 }
 
 bool FontFamilyObject::GenericSerif() {
     Gdiplus::GpFontFamily* family = nullptr;
-    return Adopt(gdip::GdipGetGenericFontFamilySerif(&family), family);
+    return Adopt(CopyOfShared(gdip::GdipGetGenericFontFamilySerif, gdip::GdipCloneFontFamily, &family), family);
 }
 
 bool FontFamilyObject::GenericMonospace() {
     Gdiplus::GpFontFamily* family = nullptr;
-    return Adopt(gdip::GdipGetGenericFontFamilyMonospace(&family), family);
+    return Adopt(CopyOfShared(gdip::GdipGetGenericFontFamilyMonospace, gdip::GdipCloneFontFamily, &family), family);
 }
 
 bool FontFamilyObject::Clone(FontFamilyObject& target) const {

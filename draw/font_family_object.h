@@ -14,6 +14,7 @@ public:
     // the object empty.
     bool CreateFromName(const std::string& name, const FontCollectionObject* collection = nullptr);
     bool CreateFromNameW(const std::wstring& name, const FontCollectionObject* collection = nullptr);
+    // Copies of the library's shared families.
     bool GenericSansSerif();
     bool GenericSerif();
     bool GenericMonospace();

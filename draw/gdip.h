@@ -27,17 +27,19 @@ void FreeMemory(void* address);
 
 // Owns one library object. Creating into an object that holds one releases the old first;
 // Dispose returns to the empty state and answers false when there was nothing to release.
+// Only Dispose, the operation, records a status: the destructor and every other release are
+// clean-up, which must not hide the status of the call that a result reports.
 template <typename Handle, GpStatus(WINGDIPAPI* Delete)(Handle*)>
 class DrawingObject {
 public:
     DrawingObject() = default;
-    ~DrawingObject() { Dispose(); }
+    ~DrawingObject() { Release(); }
     DrawingObject(const DrawingObject&) = delete;
     DrawingObject& operator=(const DrawingObject&) = delete;
     DrawingObject(DrawingObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
     DrawingObject& operator=(DrawingObject&& other) noexcept {
         if (this != &other) {
-            Dispose();
+            Release();
             handle_ = std::exchange(other.handle_, nullptr);
         }
         return *this;
@@ -46,17 +48,19 @@ public:
     Handle* GetNativeHandle() const { return handle_; }
     // Takes ownership of handle.
     void SetNativeHandle(Handle* handle) {
-        if (handle != handle_) Dispose();
+        if (handle != handle_) Release();
         handle_ = handle;
     }
     bool Dispose() {
         if (!handle_) return false;
-        const GpStatus status = Delete(handle_);
-        handle_ = nullptr;
-        return TrackStatus(status);
+        return TrackStatus(Delete(std::exchange(handle_, nullptr)));
     }
 
 protected:
+    void Release() {
+        if (handle_) Delete(std::exchange(handle_, nullptr));
+    }
+
     // Stores what a creation call produced (nothing on failure). created is read by reference:
     // in Adopt(Create(&made), made) the arguments may be evaluated in either order.
     template <typename Created>

@@ -37,6 +37,15 @@ bool AboutCentre(PointF centre, std::optional<int> order, Translate translate, S
     return TrackStatus(stepped != Gdiplus::Ok ? stepped : movedBack);
 }
 
+// A private copy of an object that the library owns and hands to every caller (the generic
+// string formats and font families): changing or deleting the shared one would reach them all.
+template <typename Handle, typename GetShared, typename Clone>
+GpStatus CopyOfShared(GetShared getShared, Clone clone, Handle** copy) {
+    Handle* shared = nullptr;
+    const GpStatus status = getShared(&shared);
+    return status != Gdiplus::Ok ? status : clone(shared, copy);
+}
+
 // The library's colour type is unsigned long; ours is std::uint32_t.
 inline std::vector<Gdiplus::ARGB> ArgbArray(std::span<const std::uint32_t> colors) {
     return std::vector<Gdiplus::ARGB>(colors.begin(), colors.end());

@@ -146,11 +146,10 @@ bool GraphicsObject::DrawClosedCurve2I(const PenObject& pen, std::span<const Poi
 bool GraphicsObject::Clear(std::uint32_t argb) {
     // The whole surface, whatever the clip: the library would honour it.
     RegionObject clip;
-    if (!GetClip(clip)) return false;
-    gdip::GdipResetClip(handle_);
-    const GpStatus status = gdip::GdipGraphicsClear(handle_, argb);
-    gdip::GdipSetClipRegion(handle_, clip.GetNativeHandle(), Gdiplus::CombineModeReplace);
-    return TrackStatus(status);
+    if (!GetClip(clip) || !ResetClip()) return false;
+    const GpStatus cleared = gdip::GdipGraphicsClear(handle_, argb);
+    const GpStatus restored = gdip::GdipSetClipRegion(handle_, clip.GetNativeHandle(), Gdiplus::CombineModeReplace);
+    return TrackStatus(cleared != Gdiplus::Ok ? cleared : restored);
 }
 
 bool GraphicsObject::FillRectangle(const BrushObject& brush, float x, float y, float width, float height) {

@@ -42,7 +42,7 @@ bool GraphicsObject::MeasureCharacterRanges(const std::string& text, const FontO
 bool GraphicsObject::MeasureCharacterRangesW(const std::wstring& text, const FontObject& font, const RectF& layout,
                                              const StringFormatObject& format, int count,
                                              std::vector<RegionObject>& target) const {
-    if (count < 1) return false;
+    if (count < 1) return TrackStatus(Gdiplus::InvalidParameter);
     std::vector<RegionObject> regions(static_cast<std::size_t>(count));
     std::vector<Gdiplus::GpRegion*> handles;
     for (RegionObject& region : regions) {

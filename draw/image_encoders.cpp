@@ -65,6 +65,42 @@ std::string EncoderForFormat(const std::string& format) {
     return {};
 }
 
+std::size_t EncoderValueSize(int type) {
+    switch (type) {
+        case Gdiplus::EncoderParameterValueTypeByte:
+        case Gdiplus::EncoderParameterValueTypeASCII:
+        case Gdiplus::EncoderParameterValueTypeUndefined:
+            return 1;
+        case Gdiplus::EncoderParameterValueTypeShort:
+            return 2;
+        case Gdiplus::EncoderParameterValueTypeLong:
+            return 4;
+        case Gdiplus::EncoderParameterValueTypeRational:   // numerator, denominator
+        case Gdiplus::EncoderParameterValueTypeLongRange:  // low, high
+            return 8;
+        case Gdiplus::EncoderParameterValueTypeRationalRange:
+            return 16;
+        default:
+            return 0;
+    }
+}
+
+EncoderParameterList ReadEncoderParameters(const Gdiplus::EncoderParameters& block) {
+    EncoderParameterList list;
+    const Gdiplus::EncoderParameter* parameters = block.Parameter;
+    for (UINT i = 0; i < block.Count; ++i) {
+        const Gdiplus::EncoderParameter& parameter = parameters[i];
+        EncoderParameterEntry entry;
+        entry.Guid = GuidToText(parameter.Guid);
+        entry.NumberOfValues = static_cast<int>(parameter.NumberOfValues);
+        entry.Type = static_cast<int>(parameter.Type);
+        const auto* values = static_cast<const std::uint8_t*>(parameter.Value);
+        if (values) entry.Values.assign(values, values + parameter.NumberOfValues * EncoderValueSize(entry.Type));
+        list.Parameter.push_back(std::move(entry));
+    }
+    return list;
+}
+
 EncoderParameterBlock::EncoderParameterBlock(const EncoderParameterList& list) {
     const std::size_t count = list.Parameter.size();
     const std::size_t first = offsetof(Gdiplus::EncoderParameters, Parameter);
@@ -75,7 +111,11 @@ EncoderParameterBlock::EncoderParameterBlock(const EncoderParameterList& list) {
         const EncoderParameterEntry& entry = list.Parameter[i];
         Gdiplus::EncoderParameter& parameter = parameters[i];
         parameter.Guid = TextToGuid(entry.Guid);
-        parameter.NumberOfValues = static_cast<ULONG>(entry.NumberOfValues);
+        // The library reads that many values from Values: never more than it holds.
+        const std::size_t size = EncoderValueSize(entry.Type);
+        auto values = static_cast<std::size_t>(std::max(entry.NumberOfValues, 0));
+        if (size) values = std::min(values, entry.Values.size() / size);
+        parameter.NumberOfValues = static_cast<ULONG>(values);
         parameter.Type = static_cast<ULONG>(entry.Type);
         parameter.Value = const_cast<std::uint8_t*>(entry.Values.data());
     }

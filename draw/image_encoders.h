@@ -7,6 +7,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,14 @@ std::vector<EncoderInfo> GetImageEncoders();
 // The Clsid text of the first encoder writing format, or empty.
 std::string EncoderForFormat(const std::string& format);
 
+// Bytes of one value of an encoder parameter value type; 0 for a type of unknown size.
+std::size_t EncoderValueSize(int type);
+
+// The list that the library's block describes: NumberOfValues values of each entry's type.
+EncoderParameterList ReadEncoderParameters(const Gdiplus::EncoderParameters& block);
+
 // The library's layout of a parameter list; the value bytes stay in the caller's list, which
-// must outlive the block.
+// must outlive the block. An entry never claims more values than its bytes hold.
 class EncoderParameterBlock {
 public:
     explicit EncoderParameterBlock(const EncoderParameterList& list);

@@ -18,12 +18,17 @@ bool ImageObject::Dispose() {
     return released;
 }
 
+void ImageObject::Release() {
+    DrawingObject::Release();
+    stream_.Release();
+}
+
 bool ImageObject::LoadFromFile(const std::string& path, std::optional<bool> useIcm) {
     return LoadFromFileW(TextToWide(path), useIcm);
 }
 
 bool ImageObject::LoadFromFileW(const std::wstring& path, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = useIcm.value_or(false) ? gdip::GdipLoadImageFromFileICM(path.c_str(), &image)
                                                    : gdip::GdipLoadImageFromFile(path.c_str(), &image);
@@ -31,7 +36,7 @@ bool ImageObject::LoadFromFileW(const std::wstring& path, std::optional<bool> us
 }
 
 bool ImageObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> useIcm) {
-    Dispose();
+    Release();
     IStream* stream = stream_.CreateFromBytes(bytes);
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = !stream ? Gdiplus::OutOfMemory
@@ -45,7 +50,7 @@ bool ImageObject::LoadFromBytes(const ByteBuffer& bytes, std::optional<bool> use
 bool ImageObject::Clone(ImageObject& target) const {
     Gdiplus::GpImage* image = nullptr;
     const GpStatus status = gdip::GdipCloneImage(handle_, &image);
-    target.Dispose();
+    target.Release();
     target.handle_ = status == Gdiplus::Ok ? image : nullptr;
     return TrackStatus(status);
 }
@@ -102,21 +107,7 @@ bool ImageObject::GetEncoderParameterList(const std::string& format, EncoderPara
     std::vector<std::uint8_t> block(size);
     auto* list = reinterpret_cast<Gdiplus::EncoderParameters*>(block.data());
     if (!TrackStatus(gdip::GdipGetEncoderParameterList(handle_, &encoder, size, list))) return false;
-    const auto* parameters = reinterpret_cast<const Gdiplus::EncoderParameter*>(
-        block.data() + offsetof(Gdiplus::EncoderParameters, Parameter));
-    target.Parameter.clear();
-    for (UINT i = 0; i < list->Count; ++i) {
-        const Gdiplus::EncoderParameter& parameter = parameters[i];
-        EncoderParameterEntry entry;
-        entry.Guid = GuidToText(parameter.Guid);
-        entry.NumberOfValues = static_cast<int>(parameter.NumberOfValues);
-        entry.Type = static_cast<int>(parameter.Type);
-        // The value bytes of each entry follow the entries inside the same block.
-        const auto* values = static_cast<const std::uint8_t*>(parameter.Value);
-        const std::uint8_t* end = block.data() + block.size();
-        if (values >= block.data() && values < end) entry.Values.assign(values, end);
-        target.Parameter.push_back(std::move(entry));
-    }
+    target = ReadEncoderParameters(*list);
     return true;
 }
 
@@ -179,7 +170,7 @@ bool ImageObject::GetThumbnail(int width, int height, ImageObject& target) const
     Gdiplus::GpImage* thumbnail = nullptr;
     const GpStatus status = gdip::GdipGetImageThumbnail(handle_, static_cast<UINT>(width),
                                                         static_cast<UINT>(height), &thumbnail, nullptr, nullptr);
-    target.Dispose();
+    target.Release();
     target.handle_ = status == Gdiplus::Ok ? thumbnail : nullptr;
     return TrackStatus(status);
 }

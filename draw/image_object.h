@@ -15,14 +15,14 @@ namespace lumbra {
 class ImageObject : public DrawingObject<Gdiplus::GpImage, gdip::GdipDisposeImage> {
 public:
     ImageObject() = default;
-    virtual ~ImageObject() { Dispose(); }
+    virtual ~ImageObject() { Release(); }
     ImageObject(ImageObject&&) noexcept = default;
     ImageObject& operator=(ImageObject&&) noexcept = default;
 
     // Releases the picture, then the stream it was read from.
     bool Dispose();
     void SetNativeHandle(Gdiplus::GpImage* handle) {
-        if (handle != handle_) Dispose();
+        if (handle != handle_) Release();
         handle_ = handle;
     }
 
@@ -71,6 +71,8 @@ public:
     bool SetPalette(const PaletteRecord& palette);
 
 protected:
+    // Dispose without recording a status.
+    void Release();
     bool SaveWith(const std::optional<std::string>& format, const std::optional<EncoderParameterList>& parameters,
                   IStream* stream, const std::wstring* path) const;
 

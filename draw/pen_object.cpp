@@ -156,7 +156,7 @@ bool PenObject::SetBrush(const BrushObject& brush) {
     return TrackStatus(gdip::GdipSetPenBrushFill(handle_, brush.GetNativeHandle()));
 }
 
-bool PenObject::GetBrush(BrushObject& target) const {
+bool PenObject::GetBrush(AnyBrushObject& target) const {
     Gdiplus::GpBrush* brush = nullptr;
     const GpStatus status = gdip::GdipGetPenBrushFill(handle_, &brush);
     target.SetNativeHandle(status == Gdiplus::Ok ? brush : nullptr);

@@ -8,6 +8,7 @@
 
 namespace lumbra {
 
+class AnyBrushObject;
 class BrushObject;
 class MatrixObject;
 
@@ -55,8 +56,8 @@ public:
     std::uint32_t GetColor() const;
     bool SetColor(std::uint32_t argb);
     bool SetBrush(const BrushObject& brush);
-    // A new brush in target (of any brush kind; its type is GetBrushType's).
-    bool GetBrush(BrushObject& target) const;
+    // A new brush in target; its kind is target.GetBrushType().
+    bool GetBrush(AnyBrushObject& target) const;
     int GetPenType() const;
     bool SetDashStyle(int style);
     int GetDashStyle() const;

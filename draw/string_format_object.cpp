@@ -12,12 +12,12 @@ bool StringFormatObject::Create(std::optional<int> flags, std::optional<int> lan
 
 bool StringFormatObject::GenericDefault() {
     Gdiplus::GpStringFormat* format = nullptr;
-    return Adopt(gdip::GdipStringFormatGetGenericDefault(&format), format);
+    return Adopt(CopyOfShared(gdip::GdipStringFormatGetGenericDefault, gdip::GdipCloneStringFormat, &format), format);
 }
 
 bool StringFormatObject::GenericTypographic() {
     Gdiplus::GpStringFormat* format = nullptr;
-    return Adopt(gdip::GdipStringFormatGetGenericTypographic(&format), format);
+    return Adopt(CopyOfShared(gdip::GdipStringFormatGetGenericTypographic, gdip::GdipCloneStringFormat, &format), format);
 }
 
 bool StringFormatObject::Clone(StringFormatObject& target) const {

@@ -12,6 +12,7 @@ class StringFormatObject : public DrawingObject<Gdiplus::GpStringFormat, gdip::G
 public:
     // flags and language: 0 when not given.
     bool Create(std::optional<int> flags = std::nullopt, std::optional<int> language = std::nullopt);
+    // Copies of the library's shared formats, free to change.
     bool GenericDefault();
     bool GenericTypographic();
     bool Clone(StringFormatObject& target) const;

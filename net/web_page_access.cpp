@@ -2,9 +2,12 @@
 
 #include "net/code_page_936.h"
 #include "net/internet_handle.h"
+#include "net/pending_requests.h"
 #include "net/request_headers.h"
 #include "net/text_primitives.h"
 #include "net/url_parts.h"
+
+#include <algorithm>
 
 namespace lumbra {
 namespace {
@@ -34,10 +37,11 @@ void RunPendingMessages() {
 ByteBuffer ReadBody(HINTERNET request) {
     ByteBuffer body;
     std::uint8_t chunk[kReadChunk];
-    for (;;) {
+    while (body.size() < kBodyLimit) {
         RunPendingMessages();
+        const auto wanted = static_cast<DWORD>(std::min<size_t>(kReadChunk, kBodyLimit - body.size()));
         DWORD got = 0;
-        if (!InternetReadFile(request, chunk, kReadChunk, &got) || got == 0) break;
+        if (!InternetReadFile(request, chunk, wanted, &got) || got == 0) break;
         body.insert(body.end(), chunk, chunk + got);
     }
     return body;
@@ -102,7 +106,7 @@ ByteBuffer 网页_访问(std::string& address, std::optional<int> method, const 
                                                nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
     if (!connection) return {};
     const DWORD flags = INTERNET_FLAG_RELOAD | (secure ? INTERNET_FLAG_SECURE : 0);
-    InternetHandle request(HttpOpenRequestA(connection.Get(), post ? "POST" : "GET", path.c_str(), "HTTP/1.1",
+    const PendingRequest request(HttpOpenRequestA(connection.Get(), post ? "POST" : "GET", path.c_str(), "HTTP/1.1",
                                             nullptr, nullptr, flags, 0));
     if (!request) return {};
 

@@ -11,7 +11,13 @@ namespace lumbra {
 
 using ByteBuffer = std::vector<std::uint8_t>;
 
-// Sends one request and returns the response body (after the optional conversion).
+// The most of a body that is read; the rest is left unread, as if the connection had ended
+// there. The site's texts are a few kilobytes, so 4 MiB leaves room for any real text, while a
+// site that streams without end costs at most this plus the lists' work on it.
+constexpr size_t kBodyLimit = 4 * 1024 * 1024;
+
+// Sends one request and returns the response body (up to kBodyLimit bytes, after the optional
+// conversion).
 // address is trimmed and completed in place; extraHeaders gets the default headers appended;
 // returnedHeaders receives the raw response header block. method: 0 GET, 1 POST.
 // conversion: 0 none, 1 UTF-8 to GBK, 2 Big5 to simplified GBK.

@@ -5,6 +5,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/control_colour_answers.h"
 #include "skin/control_refresh.h"
+#include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
 #include "skin/skin_settings.h"
@@ -68,8 +69,8 @@ bool BackBufferFits(const SkinWindowRecord& record) {
 
 void CopyBackBuffer(const Skinned& s, HDC paintDC) {
     const BufferSurface& back = s.record.back;
-    const HDC frameDC = GetFrameDC(s.window, paintDC);
-    BitBlt(frameDC, 0, 0, back.Width(), back.Height(), back.Dc(), 0, 0, SRCCOPY);
+    const FrameDC frame(s.window, paintDC);
+    BitBlt(frame.Get(), 0, 0, back.Width(), back.Height(), back.Dc(), 0, 0, SRCCOPY);
 }
 
 LRESULT OnPaint(const Skinned& s) {
@@ -197,8 +198,8 @@ void OnLeftButtonDown(const Skinned& s, POINT point) {
     if (!s.record.maximized && !s.record.minimized) {
         StartDragOrResize(index, point, ClientRectOf(s.window));
         // The system's move or size loop has run: other windows may have come and gone.
+        if (!TheSkinTable().RecordOf(s.window)) return;
         index = NumberProperty(s.window, kPropSkinIndex);
-        if (!TheSkinTable().At(index)) return;
     }
     const int hit = HitTitleButton(index, point.x, point.y);
     Skin().hitTitleButton = hit;
@@ -212,10 +213,9 @@ void OnLeftButtonUp(const Skinned& s) {
     if (hit < 1 || hit > static_cast<int>(s.record.titleButtons.size()) || !s.record.titleBarEnabled) return;
     RunTitleButton(s.index, hit);
     // A button whose action leaves the window as it is shows hot again instead of pressed.
-    const int index = NumberProperty(s.window, kPropSkinIndex);
-    const SkinWindowRecord* record = TheSkinTable().At(index);
-    if (record && record->window == s.window && !record->minimized && record->hotButton == hit) {
-        RepaintTitleButton(index, hit, false, kHotAlpha);
+    const SkinWindowRecord* record = TheSkinTable().RecordOf(s.window);
+    if (record && !record->minimized && record->hotButton == hit) {
+        RepaintTitleButton(NumberProperty(s.window, kPropSkinIndex), hit, false, kHotAlpha);
     }
 }
 
@@ -229,9 +229,9 @@ void OnLeftButtonDoubleClick(const Skinned& s, POINT point) {
 }  // namespace
 
 LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    SkinWindowRecord* record = TheSkinTable().RecordOf(window);
+    if (!record) return PassOn(window, message, wParam, lParam);
     const int index = NumberProperty(window, kPropSkinIndex);
-    SkinWindowRecord* record = TheSkinTable().At(index);
-    if (!record || record->window != window) return PassOn(window, message, wParam, lParam);
     const Skinned s{window, index, *record};
     switch (message) {
     case WM_SIZE:

@@ -30,15 +30,14 @@ void RemoveSkinProperties(HWND window) {
 
 void TearDownSkin(HWND window) {
     SkinTable& table = TheSkinTable();
-    const int number = table.Find(window);
-    if (number == 0) return;
+    if (table.Find(window) == 0) return;
     // Killed before the record goes, so that no tick can look for it.
     KillTimer(window, FadeTimerId(window));
     DestroyKeptMenu(window);
     RestoreWindowProcedure(window);
     RemoveSkinProperties(window);
     // The record's surfaces, caches, control backgrounds and tooltip window go with it.
-    table.Remove(number);
+    table.Remove(window);
 }
 
 }  // namespace lumbra

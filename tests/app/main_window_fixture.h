@@ -2,6 +2,7 @@
 // A loaded main window for each test, closed again afterwards with its loaders finished.
 #include "app/main_window.h"
 #include "app/message_loop.h"
+#include "app/worker_thread.h"
 #include "app_environment.h"
 #include "loopback_server.h"
 
@@ -11,14 +12,11 @@ namespace lumbra::test {
 
 constexpr wchar_t kHelpWindowClass[] = L"LumbraHelpWindow";
 
-// Waits until the loaders started after the given request counts have fetched their texts
-// and had time to write what they fetched, so that no loader outlives its test.
-inline void WaitForLoaders(int softwareRequestsBefore, int hotRequestsBefore) {
-    EXPECT_TRUE(PumpUntil([&] {
-        return Site().RequestCount("/rjxx.txt") > softwareRequestsBefore &&
-               Site().RequestCount("/rmhd.txt") > hotRequestsBefore;
-    }));
-    PumpFor(200);
+// Waits until every worker the window started has ended, so that none outlives its test and
+// writes to the next test's windows.
+inline void WaitForWorkersToEnd() {
+    // Workers write to the windows with sent messages, so the wait keeps pumping.
+    EXPECT_TRUE(PumpUntil([] { return lumbra::WaitForWorkers(0); })) << "workers still running";
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -26,13 +24,11 @@ protected:
     void SetUp() override {
         OpenedAddresses().clear();
         CaughtBoxes().clear();
-        softwareRequests_ = Site().RequestCount("/rjxx.txt");
-        hotRequests_ = Site().RequestCount("/rmhd.txt");
         loadStarted_ = GetTickCount64();
         ASSERT_TRUE(window_.Load());
     }
     void TearDown() override {
-        WaitForLoaders(softwareRequests_, hotRequests_);
+        WaitForWorkersToEnd();
         if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) DestroyWindow(help);
         if (window_.Window()) {
             SendMessageW(window_.Window(), WM_CLOSE, 0, 0);
@@ -44,8 +40,6 @@ protected:
     HWND Control(int id) const { return window_.Control(id); }
 
     MainWindow window_;
-    int softwareRequests_ = 0;
-    int hotRequests_ = 0;
     ULONGLONG loadStarted_ = 0;
 };
 

@@ -1,11 +1,16 @@
-// The main window with plain controls: layout, pages, tray, caption, chat links, closing,
+// The main window with plain controls: layout, pages, caption, chat links, closing,
 // and the loaders it starts.
+#include "app/embedded_bitmap.h"
 #include "app/main_window_layout.h"
 #include "main_window_fixture.h"
+#include "message_counter.h"
+#include "res/resource_ids.h"
 #include "screenshot.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -138,26 +143,6 @@ TEST_F(MainWindowTest, WindowTabsAndListColumnsFollowTheDesign) {
     }
 }
 
-// Counts one message sent to a window.
-class MessageCounter {
-public:
-    MessageCounter(HWND window, UINT message) : window_(window), message_(message) {
-        SetWindowSubclass(window_, Count, reinterpret_cast<UINT_PTR>(this), 0);
-    }
-    ~MessageCounter() { RemoveWindowSubclass(window_, Count, reinterpret_cast<UINT_PTR>(this)); }
-    int Value() const { return count_; }
-
-private:
-    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR self, DWORD_PTR) {
-        auto* counter = reinterpret_cast<MessageCounter*>(self);
-        if (message == counter->message_) ++counter->count_;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    HWND window_;
-    UINT message_;
-    int count_ = 0;
-};
-
 TEST_F(MainWindowTest, NavigationBoxesSwitchTheVisiblePage) {
     const HWND pages[] = {Control(mw::页面_软件首页), Control(mw::页面_热门活动), Control(mw::页面_最新活动),
                           Control(mw::页面_友情链接)};
@@ -194,33 +179,6 @@ TEST_F(MainWindowTest, NavigationBoxesSwitchTheVisiblePage) {
     NMHDR change{tab, static_cast<UINT_PTR>(mw::高级选择夹_导航列表), static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageW(window_.Window(), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(visiblePage(), 1);
-}
-
-TEST_F(MainWindowTest, MinimisingHidesIntoTheTrayAndATrayEventRestores) {
-    HWND window = window_.Window();
-    RECT before;
-    GetWindowRect(window, &before);
-
-    // Shown: a tray event changes nothing.
-    SendMessageW(window, kTrayEvent, 1, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(IsWindowVisible(window));
-    EXPECT_FALSE(IsIconic(window));
-
-    ShowWindow(window, SW_MINIMIZE);
-    PumpFor(50);
-    EXPECT_FALSE(IsWindowVisible(window));
-
-    // Any event of the icon brings it back in the normal state.
-    for (LPARAM event : {WM_MOUSEMOVE, WM_RBUTTONUP}) {
-        ShowWindow(window, SW_MINIMIZE);
-        SendMessageW(window, kTrayEvent, 1, event);
-        PumpFor(50);
-        EXPECT_TRUE(IsWindowVisible(window));
-        EXPECT_FALSE(IsIconic(window));
-        RECT after;
-        GetWindowRect(window, &after);
-        EXPECT_TRUE(EqualRect(&before, &after));
-    }
 }
 
 TEST_F(MainWindowTest, ResizingRepaintsTheNavigationBoxesAndTheTabWhole) {
@@ -299,32 +257,77 @@ TEST_F(MainWindowTest, LoadersFillTheWindowFromTheSite) {
     EXPECT_EQ(OpenedAddresses()[0], L"http://host/z2.html");
 }
 
+// Whether the screen shows the banner picture in the banner's box, at points spread over it.
+bool ShowsTheBanner(const ScreenCapture& capture, HWND box, HBITMAP banner) {
+    const MemoryDC picture(nullptr);
+    const ScopedSelection selection(picture.Get(), banner);
+    for (int x : {4, 150, 300, 450, 588}) {
+        for (int y : {4, 50, 97}) {
+            POINT onScreen{x, y};
+            ClientToScreen(box, &onScreen);
+            const COLORREF expected = GetPixel(picture.Get(), x, y);
+            const uint32_t shown = capture.AtScreen(onScreen);
+            const int differences[] = {static_cast<int>(shown >> 16 & 0xFF) - GetRValue(expected),
+                                       static_cast<int>(shown >> 8 & 0xFF) - GetGValue(expected),
+                                       static_cast<int>(shown & 0xFF) - GetBValue(expected)};
+            for (int difference : differences) {
+                if (std::abs(difference) > 8) return false;
+            }
+        }
+    }
+    return true;
+}
+
 TEST_F(MainWindowTest, ScreenshotsOfEveryPage) {
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(Control(mw::超级列表框_最新活动), LVM_GETITEMCOUNT, 0, 0) == 2; }));
-    PumpFor(2600);  // every announcement button revealed
+    auto everythingLoaded = [&] {
+        if (SendMessageW(Control(mw::超级列表框_最新活动), LVM_GETITEMCOUNT, 0, 0) != 2 ||
+            SendMessageW(Control(mw::超级列表框_热门活动), LVM_GETITEMCOUNT, 0, 0) != 1) {
+            return false;
+        }
+        for (int button = mw::按钮_公告信息_1; button <= mw::按钮_公告信息_6; ++button) {
+            if (!IsWindowVisible(Control(button))) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(PumpUntil(everythingLoaded));
     if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) ShowWindow(help, SW_HIDE);
+    const ScopedBitmap banner = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
+    ASSERT_TRUE(banner);
+    RECT pageArea;
+    GetWindowRect(Control(mw::页面_软件首页), &pageArea);
+
+    // Each page is on the screen once the window shows uncovered and its area differs from
+    // every page before it.
+    std::vector<std::vector<uint32_t>> pagesSeen;
     for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
         window_.SelectPage(page);
         RedrawWindow(window_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpFor(100);
-        EXPECT_FALSE(SaveScreenshot(window_.Window(), L"main_window_page_" + std::to_wstring(page)).empty());
+        ScreenCapture capture;
+        const bool shown = PumpUntil([&] {
+            capture = CaptureScreen(window_.Window());
+            return !capture.Empty() && ShowsTheBanner(capture, Control(mw::图片框_背景加工), banner.Get()) &&
+                   std::find(pagesSeen.begin(), pagesSeen.end(), capture.Part(pageArea)) == pagesSeen.end();
+        }, 3000);
+        EXPECT_FALSE(SaveScreenshot(capture, L"main_window_page_" + std::to_wstring(page)).empty());
+        EXPECT_TRUE(shown);
+        pagesSeen.push_back(capture.Part(pageArea));
     }
 }
 
 // Closing ends the message loop with exit code 0, also while the loaders are still at work.
 TEST(MainWindowClose, EndsTheLoopWithZeroWhileLoading) {
     for (UINT request : {static_cast<UINT>(WM_CLOSE), kEndProcess}) {
-        const int softwareRequests = Site().RequestCount("/rjxx.txt");
-        const int hotRequests = Site().RequestCount("/rmhd.txt");
         {
             MainWindow window;
             ASSERT_TRUE(window.Load());
             PostMessageW(window.Window(), request, 0, 0);
             EXPECT_EQ(RunMessageLoop(), 0);
             EXPECT_EQ(window.Window(), nullptr);
+            EXPECT_FALSE(lumbra::WaitForWorkers(0));  // the announcements were still being revealed
         }
         if (HWND help = FindWindowW(kHelpWindowClass, nullptr)) DestroyWindow(help);
-        WaitForLoaders(softwareRequests, hotRequests);
+        WaitForWorkersToEnd();
     }
 }
 

@@ -4,11 +4,13 @@
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/matrix_object.h"
 #include "draw/path_gradient_brush_object.h"
+#include "draw/pen_object.h"
 #include "draw/texture_brush_object.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lumbra::test {
@@ -101,6 +103,82 @@ TEST(BrushTransforms, EveryKindWithAMatrix) {
     {
         SCOPED_TRACE("texture");
         CheckTransforms(texture, true);
+    }
+}
+
+// The about-a-centre operations of one kind, scaling by (2, 3) or turning a quarter about (10, 10).
+struct AboutCentreCase {
+    const char* name;
+    std::function<bool(const MatrixObject&)> set;
+    std::function<Elements()> get;
+    std::function<bool(int order)> scaleAt, rotateAt;
+    bool rotates = true;
+};
+
+template <typename Object>
+AboutCentreCase WithTransform(const char* name, Object& object, bool rotates = true) {
+    return {name, [&object](const MatrixObject& matrix) { return object.SetTransform(matrix); },
+            [&object] { return TransformOf(object); },
+            [&object](int order) { return object.ScaleTransformAt(2, 3, PointF(10, 10), order); },
+            [&object](int order) { return object.RotateTransformAt(90, PointF(10, 10), order); }, rotates};
+}
+
+TEST(AboutCentre, PrependAndAppendFromAStartingTransform) {
+    Surface surface(4, 4);
+    PenObject pen;
+    ASSERT_TRUE(pen.Create(0xFF000000, 1));
+    LinearGradientBrushObject linear;
+    ASSERT_TRUE(linear.CreateFromPoints(PointF(0, 0), PointF(20, 10), 0xFF000000, 0xFFFFFFFF));
+    PathGradientBrushObject path;
+    const PointF triangle[] = {PointF(0, 0), PointF(10, 0), PointF(5, 8)};
+    ASSERT_TRUE(path.CreateFromPoints(triangle));
+    BitmapObject picture;
+    ASSERT_TRUE(picture.CreateBitmap(4, 4));
+    TextureBrushObject texture;
+    ASSERT_TRUE(texture.Create(picture));
+    MatrixObject matrix;
+    ASSERT_TRUE(matrix.Create());
+
+    const std::vector<AboutCentreCase> cases = {
+        WithTransform("graphics", surface.graphics),
+        WithTransform("pen", pen),
+        WithTransform("linear gradient", linear, false),  // Wine 8 does not rotate these
+        WithTransform("path gradient", path),
+        WithTransform("texture", texture),
+        {"matrix",
+         [&](const MatrixObject& start) {
+             const Elements e = start.GetElements();
+             return matrix.SetElements(e[0], e[1], e[2], e[3], e[4], e[5]);
+         },
+         [&] { return matrix.GetElements(); },
+         [&](int order) { return matrix.ScaleAt(2, 3, PointF(10, 10), order); },
+         [&](int order) { return matrix.RotateAt(90, PointF(10, 10), order); }},
+    };
+
+    // Starting from a move by (100, 50): prepended, the step happens about the point (10, 10)
+    // before the move, so (10, 10) still lands on (110, 60); appended, it happens about (10, 10)
+    // after the move, so (-90, -40) still lands on (10, 10).
+    MatrixObject start;
+    ASSERT_TRUE(start.CreateFromElements(1, 0, 0, 1, 100, 50));
+    const Elements scaled[] = {{2, 0, 0, 3, 90, 30}, {2, 0, 0, 3, 190, 130}};
+    const Elements turned[] = {{0, 1, -1, 0, 120, 50}, {0, 1, -1, 0, -30, 100}};
+    for (const AboutCentreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int order : {0, 1}) {
+            const char* step = order ? "appended" : "prepended";
+            ASSERT_TRUE(c.set(start));
+            ASSERT_TRUE(c.scaleAt(order)) << step;
+            ExpectElements(c.get(), scaled[order], step);
+            ASSERT_TRUE(c.set(start));
+            if (c.rotates) {
+                ASSERT_TRUE(c.rotateAt(order)) << step;
+                ExpectElements(c.get(), turned[order], step);
+            } else {
+                EXPECT_FALSE(c.rotateAt(order)) << step;
+                EXPECT_EQ(LastStatus(), kNotImplemented) << step;
+                ExpectElements(c.get(), {1, 0, 0, 1, 100, 50}, step);
+            }
+        }
     }
 }
 

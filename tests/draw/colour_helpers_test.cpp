@@ -44,6 +44,28 @@ TEST(AveragePictureColor, OneColourPicture) {
     EXPECT_EQ(Hex(AveragePictureColor(picture, 2000)), Hex(0xFF996633));
 }
 
+// Every pixel its own colour: red = x, green = y, blue = (7x + 13y) mod 256, so an average
+// tells exactly which pixels were sampled.
+ByteBuffer PictureOfManyColours(int width, int height) {
+    BitmapObject bitmap;
+    if (!bitmap.CreateBitmap(width, height)) return {};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.SetPixel(x, y, 0xFF000000u | x << 16 | y << 8 | ((7 * x + 13 * y) & 0xFF));
+    return bitmap.SaveToBytes(std::string(kPngFormat));
+}
+
+TEST(AveragePictureColor, PictureOfManyColoursGivesItsKnownAverage) {
+    // Worked out by hand from the run time's generator: five samples at (48, 41), (58, 45),
+    // (68, 48), (77, 51), (87, 54); with margins 30 and 10 at (188, 141), (198, 145),
+    // (178, 148), (187, 141), (197, 144).
+    const ByteBuffer picture = PictureOfManyColours(200, 150);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(Hex(AveragePictureColor(picture, 5)), Hex(0xFF792F43));
+    EXPECT_EQ(Hex(AveragePictureColor(picture, 5, 30, 10)), Hex(0xFF7C8FBD));
+    EXPECT_EQ(Hex(AveragePictureColor(picture, 2000)), Hex(0xFF804A63));
+}
+
 TEST(AveragePictureColor, SameColourOnEveryCallAndMarginsPickTheStrip) {
     const ByteBuffer picture = TwoColourPicture(120, 80, 0xFFFF0000, 0xFF0000FF, kPngFormat);
     const std::uint32_t first = AveragePictureColor(picture, 2000);

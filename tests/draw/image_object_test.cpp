@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -178,6 +179,44 @@ TEST(ImageObject, EncodersAreListedAndParametersPassed) {
     EXPECT_EQ(low[1], 0xD8);
     EncoderParameterList empty;
     EXPECT_FALSE(image.SaveToBytes(std::string(kJpegFormat), empty).empty());
+}
+
+TEST(ImageObject, EncoderParameterEntriesHoldExactlyTheirValues) {
+    // Laid out as the library hands a list back: the entries, then every entry's values one
+    // after the other in the same block.
+    const std::vector<EncoderParameterEntry> entries = {
+        {"{1D5BE4B5-FA4A-452D-9CDD-5DB35105E7EB}", 1, 6, {0, 0, 0, 0, 100, 0, 0, 0}},  // quality: long range 0–100
+        {"{EDB33BCE-0266-4A77-B904-27216099E717}", 3, 3, {16, 0, 11, 0, 10, 0}},     // luminance table: shorts
+        {"{66087055-AD66-4C7C-9A18-38A2310B8337}", 2, 4, {24, 0, 0, 0, 32, 0, 0, 0}},  // colour depths: longs
+    };
+    const std::size_t first = offsetof(Gdiplus::EncoderParameters, Parameter);
+    const std::size_t valuesAt = first + entries.size() * sizeof(Gdiplus::EncoderParameter);
+    std::vector<std::uint8_t> block(valuesAt + 8 + 6 + 8);
+    auto* list = reinterpret_cast<Gdiplus::EncoderParameters*>(block.data());
+    list->Count = static_cast<UINT>(entries.size());
+    auto* parameters = reinterpret_cast<Gdiplus::EncoderParameter*>(block.data() + first);
+    std::uint8_t* values = block.data() + valuesAt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        parameters[i].Guid = TextToGuid(entries[i].Guid);
+        parameters[i].NumberOfValues = static_cast<ULONG>(entries[i].NumberOfValues);
+        parameters[i].Type = static_cast<ULONG>(entries[i].Type);
+        parameters[i].Value = values;
+        values = std::copy(entries[i].Values.begin(), entries[i].Values.end(), values);
+    }
+
+    const EncoderParameterList read = ReadEncoderParameters(*list);
+    ASSERT_EQ(read.Parameter.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(read.Parameter[i].Guid, entries[i].Guid) << i;
+        EXPECT_EQ(read.Parameter[i].NumberOfValues, entries[i].NumberOfValues) << i;
+        EXPECT_EQ(read.Parameter[i].Type, entries[i].Type) << i;
+        EXPECT_EQ(read.Parameter[i].Values, entries[i].Values) << i;
+    }
+
+    // Going out, an entry never claims more values than its bytes hold.
+    EncoderParameterList overclaimed;
+    overclaimed.Parameter.push_back({"{1D5BE4B5-FA4A-452D-9CDD-5DB35105E7EB}", 3, 4, {50, 0, 0, 0, 60}});
+    EXPECT_EQ(EncoderParameterBlock(overclaimed).Get()->Parameter[0].NumberOfValues, 1u);
 }
 
 TEST(ImageObject, AnimatedGifFramesAndDelays) {

@@ -1,9 +1,10 @@
-// Creates, uses and disposes every drawing object kind 10,000 times; the process's memory and
-// GDI object count must stay flat.
+// Creates, uses and disposes every drawing object kind and takes back every object that an
+// operation hands out, 10,000 times; the process's memory and GDI object count must stay flat.
 #include "draw_test_support.h"
 
 #include "gdi_object_count.h"
 
+#include "draw/font_collection_object.h"
 #include "draw/font_family_object.h"
 #include "draw/font_object.h"
 #include "draw/image_records.h"
@@ -104,10 +105,91 @@ void UseEveryKind(const ByteBuffer& png, const ByteBuffer& jpeg, bool encode) {
     }
 }
 
+// Every operation that hands back a new library object or GDI handle; each result is released
+// by the object that receives it (or here, for the handles). True when every one handed back.
+bool HandBackEveryKind(const ByteBuffer& png, bool encode) {
+    bool all = true;
+    auto took = [&all](bool handed) { all = all && handed; };
+    BitmapObject picture;
+    took(picture.LoadFromBytes(png));
+    ImageObject copy, thumbnail;
+    took(picture.Clone(copy));
+    took(picture.GetThumbnail(8, 8, thumbnail));
+    BitmapObject area, areaI, turned;
+    took(picture.CloneArea(RectF(2, 2, 8, 8), BitmapObject::kPixelFormat32bppARGB, area));
+    took(picture.CloneAreaI(Rect(1, 1, 4, 4), BitmapObject::kPixelFormat32bppARGB, areaI));
+    took(picture.RotateToBitmap(30, turned, 0xFF000000u, 7));
+    HICON icon = picture.GetHICON();
+    took(icon != nullptr);
+    DestroyIcon(icon);
+
+    TextureBrushObject texture;
+    took(texture.Create(picture));
+    ImageObject textureImage;
+    took(texture.GetImage(textureImage));
+    AnyBrushObject brushCopy;
+    took(texture.Clone(brushCopy));
+    PenObject pen;
+    took(pen.CreateWithBrush(texture, 2));
+    AnyBrushObject penBrush;
+    took(pen.GetBrush(penBrush));
+    PenObject penCopy;
+    took(pen.Clone(penCopy));
+    MatrixObject penMatrix, matrixCopy;
+    took(pen.GetTransform(penMatrix));
+    took(penMatrix.Clone(matrixCopy));
+
+    PathObject path;
+    took(path.Create() && path.AddEllipse(0, 0, 10, 10));
+    PathObject pathCopy, outline;
+    took(path.Clone(pathCopy));
+    PathGradientBrushObject radial;
+    took(radial.CreateFromPath(path));
+    radial.GetGraphicsPath(outline);  // Wine 8: NotImplemented, after making the path
+    RegionObject region, regionCopy;
+    took(region.CreateFromPath(path));
+    took(region.Clone(regionCopy));
+
+    FontObject font, fontCopy;
+    took(font.CreateFromName("\xCB\xCE\xCC\xE5", 12, 0, 2));
+    took(font.Clone(fontCopy));
+    FontFamilyObject family, familyCopy;
+    took(font.GetFamily(family));
+    took(family.Clone(familyCopy));
+    FontCollectionObject installed;
+    took(installed.CreateInstalled());
+    std::vector<FontFamilyObject> families;
+    took(installed.GetFamilies(installed.GetFamilyCount(), families) && !families.empty());
+    StringFormatObject format, formatCopy;
+    took(format.GenericTypographic());
+    took(format.Clone(formatCopy));
+    const Gdiplus::CharacterRange range(0, 1);
+    took(format.SetMeasurableCharacterRanges({&range, 1}));
+
+    GraphicsObject graphics;
+    took(graphics.CreateFromImage(turned));
+    RegionObject clip;
+    took(graphics.GetClip(clip));
+    MatrixObject world;
+    took(graphics.GetTransform(world));
+    std::vector<RegionObject> ranges;
+    took(graphics.MeasureCharacterRanges("AB", font, RectF(0, 0, 40, 20), format, 1, ranges));
+    took(graphics.Dispose());
+
+    if (encode) took(!FadePictureEdges(png, std::nullopt, 0xFFFFFF).empty());
+    return all;
+}
+
+void Round(const ByteBuffer& png, const ByteBuffer& jpeg, int round) {
+    UseEveryKind(png, jpeg, round % 20 == 0);
+    HandBackEveryKind(png, round % 20 == 0);
+}
+
 TEST(LeakLoop, EveryKindTenThousandTimesStaysFlat) {
     const ByteBuffer png = SolidPicture(16, 16, 0xFF204080, kPngFormat);
     const ByteBuffer jpeg = SolidPicture(64, 48, 0xFF806040, kJpegFormat);
-    for (int i = 0; i < 300; ++i) UseEveryKind(png, jpeg, i % 20 == 0);
+    ASSERT_TRUE(HandBackEveryKind(png, true)) << "the loop covers only what is handed back";
+    for (int i = 0; i < 300; ++i) Round(png, jpeg, i);
     const Usage before = Measure();
     {
         // The GDI probe sees a handle that is not given back.
@@ -120,7 +202,7 @@ TEST(LeakLoop, EveryKindTenThousandTimesStaysFlat) {
     const DWORD started = GetTickCount();
     std::size_t settled = 0;
     for (int i = 0; i < kRounds; ++i) {
-        UseEveryKind(png, jpeg, i % 20 == 0);
+        Round(png, jpeg, i);
         if (i % 2000 == 1999) {
             PROCESS_MEMORY_COUNTERS c{};
             c.cb = sizeof c;

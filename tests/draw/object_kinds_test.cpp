@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace lumbra::test {
 namespace {
@@ -106,6 +107,107 @@ TEST(DrawingObjects, CreatingAgainReplacesTheHeldObject) {
     ASSERT_TRUE(pen.Clone(copy));
     pen.Dispose();
     EXPECT_EQ(copy.GetWidth(), 3.0f);
+}
+
+// Operations that clean up objects of their own on the way out: a failure must still be read
+// in LastStatus after the clean-up.
+TEST(DrawingObjects, FailuresKeepTheirStatusThroughCleanUp) {
+    BitmapObject picture;
+    ASSERT_TRUE(picture.LoadFromBytes(SolidPicture(8, 8, 0xFF808080, kPngFormat)));
+    StringFormatObject format;
+    ASSERT_TRUE(format.Create());
+    Surface surface(8, 8);
+
+    GraphicsObject noGraphics;
+    PenObject noPen;
+    LinearGradientBrushObject noLinear;
+    PathGradientBrushObject noRadial;
+    TextureBrushObject noTexture;
+    FontObject noFont;
+    MatrixObject matrix;
+    RegionObject region;
+    PathObject path;
+    std::vector<RegionObject> regions;
+    BitmapObject turned;
+    const std::vector<std::pair<const char*, std::function<bool()>>> failures = {
+        {"Clear", [&] { return noGraphics.Clear(0xFF000000); }},
+        {"GetClip", [&] { return noGraphics.GetClip(region); }},
+        {"graphics GetTransform", [&] { return noGraphics.GetTransform(matrix); }},
+        {"pen GetTransform", [&] { return noPen.GetTransform(matrix); }},
+        {"linear gradient GetTransform", [&] { return noLinear.GetTransform(matrix); }},
+        {"path gradient GetTransform", [&] { return noRadial.GetTransform(matrix); }},
+        {"texture GetTransform", [&] { return noTexture.GetTransform(matrix); }},
+        {"GetGraphicsPath", [&] { return noRadial.GetGraphicsPath(path); }},
+        {"MeasureCharacterRanges",
+         [&] { return surface.graphics.MeasureCharacterRanges("AB", noFont, RectF(0, 0, 8, 8), format, 1, regions); }},
+        {"MeasureCharacterRanges of no range",
+         [&] { return surface.graphics.MeasureCharacterRanges("AB", noFont, RectF(0, 0, 8, 8), format, 0, regions); }},
+        {"CreateFromName with a negative size",
+         [] {
+             FontObject font;
+             return font.CreateFromName("\xCB\xCE\xCC\xE5", -1, 0, 2);
+         }},
+        {"CreateFromName of a missing face over a font",
+         [] {
+             FontObject font;
+             return font.CreateDefault() && font.CreateFromName("No Such Face Anywhere", 12, 0, 2);
+         }},
+        {"RotateToBitmap with an unknown interpolation",
+         [&] { return picture.RotateToBitmap(30, turned, std::nullopt, 99); }},
+    };
+    for (const auto& [name, call] : failures) {
+        TrackStatus(Gdiplus::Ok);
+        EXPECT_FALSE(call()) << name;
+        EXPECT_NE(LastStatus(), 0) << name;
+    }
+    EXPECT_EQ(turned.GetNativeHandle(), nullptr);
+}
+
+TEST(StringFormatObject, GenericFormatsAreCopiesOfTheSharedOnes) {
+    for (auto generic : {&StringFormatObject::GenericDefault, &StringFormatObject::GenericTypographic}) {
+        StringFormatObject changed;
+        ASSERT_TRUE((changed.*generic)());
+        const int alignment = changed.GetAlignment(), flags = changed.GetFlags();
+        ASSERT_TRUE(changed.SetAlignment(alignment == 1 ? 2 : 1));
+        ASSERT_TRUE(changed.SetFlags(flags ^ 0x800));
+        ASSERT_TRUE(changed.Dispose());
+
+        StringFormatObject fresh;
+        ASSERT_TRUE((fresh.*generic)());
+        EXPECT_EQ(fresh.GetAlignment(), alignment);
+        EXPECT_EQ(fresh.GetFlags(), flags);
+    }
+}
+
+// A brush read back from the library may be of any kind: only an AnyBrushObject takes it.
+template <typename Target>
+concept TakesACloneOfAGradient = requires(const LinearGradientBrushObject& brush, Target& target) {
+    brush.Clone(target);
+};
+template <typename Target>
+concept TakesAPensBrush = requires(const PenObject& pen, Target& target) { pen.GetBrush(target); };
+static_assert(TakesACloneOfAGradient<AnyBrushObject> && TakesAPensBrush<AnyBrushObject>);
+static_assert(!TakesACloneOfAGradient<SolidBrushObject> && !TakesAPensBrush<SolidBrushObject>);
+static_assert(!TakesACloneOfAGradient<LinearGradientBrushObject> && !TakesAPensBrush<TextureBrushObject>);
+
+TEST(Brushes, BrushesReadBackKeepTheirKind) {
+    constexpr int kLinearGradient = 4;
+    LinearGradientBrushObject gradient;
+    ASSERT_TRUE(gradient.CreateFromPoints(PointF(0, 0), PointF(10, 0), 0xFFFF0000, 0xFF0000FF));
+    PenObject pen;
+    ASSERT_TRUE(pen.CreateWithBrush(gradient, 2));
+    AnyBrushObject fromPen, clone;
+    ASSERT_TRUE(pen.GetBrush(fromPen));
+    EXPECT_EQ(fromPen.GetBrushType(), kLinearGradient);
+    ASSERT_TRUE(gradient.Clone(clone));
+    gradient.Dispose();
+    EXPECT_EQ(clone.GetBrushType(), kLinearGradient);
+
+    Surface surface(10, 2);
+    ASSERT_TRUE(surface.graphics.FillRectangle(clone, 0, 0, 10, 2));
+    const std::uint32_t left = surface.Pixel(1, 1), right = surface.Pixel(8, 1);
+    EXPECT_GT((left >> 16) & 0xFF, left & 0xFF) << Hex(left);
+    EXPECT_GT(right & 0xFF, (right >> 16) & 0xFF) << Hex(right);
 }
 
 TEST(MemoryStreamObject, HoldsAPrivateCopyAndGrowsWhenWritten) {

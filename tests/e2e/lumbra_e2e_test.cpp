@@ -2,6 +2,7 @@
 #include "lumbra_process.h"
 #include "loopback_server.h"
 #include "net/code_page_936.h"
+#include "notification_area.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ protected:
         if (SitePort() == 0) GTEST_SKIP() << "the program was built for another site: " << LUMBRA_SITE;
     }
 
-    // Waits for the process to end by itself and checks that it left nothing behind.
+    // Waits for the process to end by itself with code 0. (Its windows and its tray icon go
+    // with the process whatever it does, so only the tests inside the process can see them.)
     void ExpectCleanExit(const LumbraProcess& lumbra) {
         EXPECT_EQ(lumbra.WaitForExit(15000), std::optional<DWORD>(0));
-        EXPECT_TRUE(ProcessWindows(lumbra.Id()).empty());
     }
 };
 
@@ -115,8 +116,7 @@ TEST_F(LumbraEndToEnd, ShowsTheSiteAndEndsWithCodeZeroWhenClosed) {
     HWND hot = WaitForWindow([&] { return ListWithHeader(window, L"[热门]活动名称"); }, 5000);
     ASSERT_NE(latest, nullptr);
     ASSERT_NE(hot, nullptr);
-    const DWORD start = GetTickCount();
-    while ((ListRowCount(latest) == 0 || ListRowCount(hot) == 0) && GetTickCount() - start < 30000) Sleep(50);
+    ASSERT_TRUE(WaitUntil([&] { return ListRowCount(latest) > 0 && ListRowCount(hot) > 0; }, 30000));
 
     const struct {
         HWND list;
@@ -137,25 +137,27 @@ TEST_F(LumbraEndToEnd, ShowsTheSiteAndEndsWithCodeZeroWhenClosed) {
     EXPECT_EQ(SentWindowText(version), L"当前版本:1.0  -  最新版本:1.1  -");
     // The sixth announcement button appears 2.5 s after the start.
     const std::wstring sixth = L"公告：活动奖励以Kiwo官方页面说明为准";
-    WaitForWindow([&] { return VisibleButtonTexts(window).count(sixth) ? window : nullptr; }, 10000);
+    ASSERT_TRUE(WaitUntil([&] { return VisibleButtonTexts(window).count(sixth) == 1; }, 10000));
     const auto buttons = VisibleButtonTexts(window);
     for (const wchar_t* caption : {L"公告：Lumbra 1.1 已发布，活动列表加载更快！", L"公告：双击活动标题即可打开活动页面",
                                    sixth.c_str()}) {
         EXPECT_EQ(buttons.count(caption), 1u) << testing::PrintToString(std::wstring(caption));
     }
     EXPECT_EQ(server.RequestCount("/zxhd.txt"), 1);
+    EXPECT_EQ(TrayIconsWithTip(L"Lumbra").size(), 1u);
     // The help window opens in front of the main window.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Sleep(300);
-    SaveScreenshot(window, L"e2e_site");
-    // The navigation picture box "最新活动" switches to the latest list's page.
-    if (HWND latestPage = PictureBoxAt(window, 296)) {
-        PostMessageW(latestPage, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-        PostMessageW(latestPage, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-        WaitForWindow([&] { return IsWindowVisible(latest) ? latest : nullptr; }, 3000);
-        Sleep(300);
-        SaveScreenshot(window, L"e2e_latest_list");
-    }
+    SaveScreenshot(SettledCapture(window), L"e2e_site");
+
+    // The navigation picture box "最新活动" switches from the first page to the latest list's.
+    HWND latestBox = PictureBoxAt(window, 296);
+    ASSERT_NE(latestBox, nullptr);
+    EXPECT_FALSE(IsWindowVisible(latest));
+    PostMessageW(latestBox, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageW(latestBox, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(latest) != FALSE; }, 3000));
+    EXPECT_FALSE(IsWindowVisible(hot));
+    SaveScreenshot(SettledCapture(window), L"e2e_latest_list");
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     ExpectCleanExit(lumbra);
@@ -179,26 +181,26 @@ TEST_P(LumbraWithoutSite, ReportsTheFailureAndEnds) {
     }
     LumbraProcess lumbra(Widen(LUMBRA_EXE));
     ASSERT_TRUE(lumbra.Started());
-    HWND box = WaitForWindow([&] { return FindProcessWindow(lumbra.Id(), L"#32770", L"盒子提示："); }, 30000);
-    ASSERT_NE(box, nullptr);
+    // Each loader gives up with its own message; their attempts are over once both are up.
+    std::vector<HWND> boxes;
+    ASSERT_TRUE(WaitUntil([&] {
+        boxes = FindProcessWindows(lumbra.Id(), L"#32770", L"盒子提示：");
+        return boxes.size() == 2;
+    }, 30000));
     if (emptyBodies) {
-        // Both loaders give up after five attempts each; the hot list is never asked for.
-        const DWORD start = GetTickCount();
-        while ((server->RequestCount("/rjxx.txt") < 5 || server->RequestCount("/zxhd.txt") < 5) &&
-               GetTickCount() - start < 10000) {
-            Sleep(50);
-        }
-        Sleep(300);
+        // Five attempts each; the hot list is never asked for.
         EXPECT_EQ(server->RequestCount("/rjxx.txt"), 5);
         EXPECT_EQ(server->RequestCount("/zxhd.txt"), 5);
         EXPECT_EQ(server->RequestCount("/rmhd.txt"), 0);
     }
-    Sleep(500);  // fade-in
-    const std::wstring texts = BoxTexts(box);
-    EXPECT_TRUE(texts.find(L"抱歉,获取软件信息失败,确定后自动关闭盒子！") != std::wstring::npos ||
-                texts.find(L"抱歉,获取最新活动失败,确定后自动关闭盒子！") != std::wstring::npos)
-        << testing::PrintToString(texts);
-    SaveScreenshot(box, emptyBodies ? L"e2e_empty_bodies" : L"e2e_unreachable");
+    const std::wstring texts = BoxTexts(boxes[0]) + BoxTexts(boxes[1]);
+    for (const wchar_t* message : {L"抱歉,获取软件信息失败,确定后自动关闭盒子！", L"抱歉,获取最新活动失败,确定后自动关闭盒子！"}) {
+        EXPECT_NE(texts.find(message), std::wstring::npos) << testing::PrintToString(texts);
+    }
+    HWND box = boxes[0];
+    // A dressed box fades in.
+    WaitUntil([&] { return WindowAlpha(box) >= 220; }, 2000);
+    SaveScreenshot(SettledCapture(box), emptyBodies ? L"e2e_empty_bodies" : L"e2e_unreachable");
 
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ExpectCleanExit(lumbra);

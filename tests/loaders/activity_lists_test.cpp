@@ -2,6 +2,7 @@
 #include "app/loaders.h"
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
+#include "lumbra_process.h"
 #include "main_window_double.h"
 #include "net/code_page_936.h"
 
@@ -16,19 +17,6 @@ namespace lumbra {
 namespace {
 
 std::string Gbk(const std::wstring& text) { return WideToGbk(text); }
-
-int RowCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
-
-std::wstring Cell(HWND list, int row, int column) {
-    std::wstring buffer(1 << 16, L'\0');
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = buffer.data();
-    item.cchTextMax = static_cast<int>(buffer.size());
-    buffer.resize(static_cast<size_t>(SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                                                   reinterpret_cast<LPARAM>(&item))));
-    return buffer;
-}
 
 class ActivityLists : public testing::Test {
 protected:
@@ -48,24 +36,24 @@ TEST_F(ActivityLists, AreFilledFromTheStoredTextsRowByRow) {
     FillActivityLists(Controls());
 
     HWND latest = Controls().latestList;
-    ASSERT_EQ(RowCount(latest), 3);
+    ASSERT_EQ(test::ListRowCount(latest), 3);
     const std::wstring expected[3][3] = {{L"最新A", L"04-06", L"http://host/a"},
                                          {L"最新B", L"", L""},
                                          {L"最新C", L"04-08", L"http://host/c"}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            EXPECT_EQ(Cell(latest, row, column), expected[row][column]) << row << ',' << column;
+            EXPECT_EQ(test::ListCell(latest, row, column), expected[row][column]) << row << ',' << column;
         }
     }
-    ASSERT_EQ(RowCount(Controls().hotList), 1);
-    EXPECT_EQ(Cell(Controls().hotList, 0, 2), L"https://host/h");
+    ASSERT_EQ(test::ListRowCount(Controls().hotList), 1);
+    EXPECT_EQ(test::ListCell(Controls().hotList, 0, 2), L"https://host/h");
 }
 
 TEST_F(ActivityLists, TextsWithoutTagsLeaveTheListsEmpty) {
     objects.latestActivityText = "no tags\r\n";
     FillActivityLists(Controls());
-    EXPECT_EQ(RowCount(Controls().latestList), 0);
-    EXPECT_EQ(RowCount(Controls().hotList), 0);
+    EXPECT_EQ(test::ListRowCount(Controls().latestList), 0);
+    EXPECT_EQ(test::ListRowCount(Controls().hotList), 0);
 }
 
 TEST_F(ActivityLists, HugeTextsFillWithoutHanging) {
@@ -82,10 +70,10 @@ TEST_F(ActivityLists, HugeTextsFillWithoutHanging) {
     std::printf("filled 10,000 + 1 rows from %zu + %zu bytes in %.2f s\n", objects.latestActivityText.size(),
                 objects.hotActivityText.size(), seconds);
     EXPECT_LT(seconds, 30.0);
-    ASSERT_EQ(RowCount(Controls().latestList), 10000);
-    EXPECT_EQ(Cell(Controls().latestList, 9999, 2), L"http://h/9999");
-    ASSERT_EQ(RowCount(Controls().hotList), 1);
-    EXPECT_EQ(Cell(Controls().hotList, 0, 2), L"http://x");
+    ASSERT_EQ(test::ListRowCount(Controls().latestList), 10000);
+    EXPECT_EQ(test::ListCell(Controls().latestList, 9999, 2), L"http://h/9999");
+    ASSERT_EQ(test::ListRowCount(Controls().hotList), 1);
+    EXPECT_EQ(test::ListCell(Controls().hotList, 0, 2), L"http://x");
 }
 
 std::vector<std::wstring> opened;
@@ -104,7 +92,9 @@ protected:
             L"E<hdbtbby>5<hdsjbby>C:\\windows\\system32\\calc.exe<hddzbby>\n"
             L"F<hdbtbby>6<hdsjbby>zelmar://message/?uin=1<hddzbby>\n"
             L"G<hdbtbby>7<hdsjbby> http://host/leading-space<hddzbby>\n"
-            L"H<hdbtbby>8<hdsjbby>HTTP://HOST/H<hddzbby>\n");
+            L"H<hdbtbby>8<hdsjbby>HTTP://HOST/H<hddzbby>\n"
+            L"I<hdbtbby>9<hdsjbby>http://host/\" --new-window \"file:///C:/<hddzbby>\n"
+            L"J<hdbtbby>10<hdsjbby>http://host/活动<hddzbby>\n");
         FillActivityLists(Controls());
     }
     void TearDown() override { SetShellOpener(previous); }
@@ -132,6 +122,8 @@ TEST_F(OpeningActivities, OpensOnlyTheCurrentRowsWebAddress) {
         {5, {}},
         {6, {}},
         {7, {L"HTTP://HOST/H"}},
+        {8, {}},  // a quote would hand the browser arguments of the server's choosing
+        {9, {L"http://host/%E6%B4%BB%E5%8A%A8"}},
     };
     for (const auto& c : cases) {
         opened.clear();

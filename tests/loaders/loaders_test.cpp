@@ -6,9 +6,15 @@
 #include "lumbra_process.h"
 #include "main_window_double.h"
 #include "net/code_page_936.h"
+#include "net/web_page_access.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace lumbra {
 namespace {
@@ -107,6 +113,49 @@ TEST_F(Loaders, ActivityTextsAreRetriedStoredAndHandedToTheWindow) {
     EXPECT_EQ(server.RequestCount("/rmhd.txt"), 1);
     test::PumpFor(200);
     EXPECT_EQ(window.ArmTimerCount(), 1);
+    EXPECT_EQ(window.EndProcessCount(), 0);
+}
+
+size_t WorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+}
+
+TEST_F(Loaders, AnEndlessActivityTextFillsTheListFromItsFirstPart) {
+    const std::string line =
+        Gbk(L"无尽的活动" + std::wstring(100, L'长') + L"<hdbtbby>04-06<hdsjbby>http://host/a<hddzbby>\r\n");
+    ScriptedAnswer endless = Body(line);
+    endless.endless = true;
+    server.Serve("/zxhd.txt", {endless});
+    server.Serve("/rmhd.txt", {Body(Gbk(L"热门<hdbtbby>05-01<hdsjbby>http://host/h<hddzbby>"))});
+    const size_t before = WorkingSet();
+    size_t peak = before;
+    const DWORD start = GetTickCount();
+    StartActivityLoader(Controls());
+    ASSERT_TRUE(PumpUntil([&] {
+        peak = std::max(peak, WorkingSet());
+        return window.ArmTimerCount() > 0;
+    }, 30000));
+    const DWORD loaded = GetTickCount();
+    FillActivityLists(Controls());
+    peak = std::max(peak, WorkingSet());
+    std::printf("endless text: loaded in %lu ms, lists filled in %lu ms, working set grew by %zu MB at most\n",
+                static_cast<unsigned long>(loaded - start), static_cast<unsigned long>(GetTickCount() - loaded),
+                (peak - before) >> 20);
+
+    EXPECT_EQ(objects.latestActivityText.size(), kBodyLimit);
+    EXPECT_LT(peak - before, size_t{256} << 20);
+    // Every whole line is a row, and so is the line cut at the limit once its title tag arrived.
+    HWND latest = Controls().latestList;
+    const int wholeLines = static_cast<int>(kBodyLimit / line.size());
+    const bool cutLineHasTitle = kBodyLimit % line.size() >= line.find("<hdbtbby>") + 9;
+    ASSERT_EQ(test::ListRowCount(latest), wholeLines + (cutLineHasTitle ? 1 : 0));
+    for (int row : {0, wholeLines - 1}) {
+        EXPECT_EQ(test::ListCell(latest, row, 1), L"04-06") << row;
+        EXPECT_EQ(test::ListCell(latest, row, 2), L"http://host/a") << row;
+    }
+    EXPECT_EQ(test::ListCell(Controls().hotList, 0, 2), L"http://host/h");
     EXPECT_EQ(window.EndProcessCount(), 0);
 }
 

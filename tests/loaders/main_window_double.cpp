@@ -89,4 +89,15 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::wstring ListCell(HWND list, int row, int column) {
+    std::wstring buffer(1 << 16, L'\0');
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = buffer.data();
+    item.cchTextMax = static_cast<int>(buffer.size());
+    buffer.resize(static_cast<size_t>(SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                                   reinterpret_cast<LPARAM>(&item))));
+    return buffer;
+}
+
 }  // namespace lumbra::test

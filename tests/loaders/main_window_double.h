@@ -32,4 +32,7 @@ void PumpFor(DWORD milliseconds);
 
 std::wstring WindowText(HWND window);
 
+// The text of one cell of a report list of this process.
+std::wstring ListCell(HWND list, int row, int column);
+
 }  // namespace lumbra::test

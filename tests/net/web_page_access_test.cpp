@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "loopback_server.h"
@@ -137,6 +138,28 @@ TEST_F(WebPageAccess, BodyCutOffMidwayReturnsWhatArrived) {
     server.Serve("/cut", {cut});
     std::string address = "http://" + HostAndPort() + "/cut";
     EXPECT_EQ(AsText(网页_访问(address)), body.substr(0, body.size() / 2));
+}
+
+TEST(WebPageAccessLimit, AnEndlessBodyIsReadUpToTheLimit) {
+    std::future<ByteBuffer> fetch;  // declared first, so the server stops before the fetch is waited for
+    LoopbackServer server;
+    const std::string pattern = "0123456789abcdef";
+    ScriptedAnswer endless{pattern};
+    endless.endless = true;
+    server.Serve("/endless", {endless});
+    std::string returned;
+    fetch = std::async(std::launch::async, [&] {
+        std::string address = server.BaseAddress() + "/endless";
+        return 网页_访问(address, std::nullopt, {}, nullptr, {}, {}, 0, &returned);
+    });
+    ASSERT_EQ(fetch.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+
+    const ByteBuffer body = fetch.get();
+    ASSERT_EQ(body.size(), kBodyLimit);
+    std::string expected;
+    while (expected.size() < kBodyLimit) expected += pattern;
+    EXPECT_EQ(AsText(body), expected.substr(0, kBodyLimit));
+    EXPECT_EQ(returned.rfind("HTTP/1.1 200", 0), 0u) << returned;
 }
 
 TEST_F(WebPageAccess, FetchPageTextEndsAtTheFirstZeroByte) {

@@ -1,5 +1,5 @@
 // The places where the control skins plug in: control-colour answers and owner-drawn buttons.
-#include "resource_usage.h"
+#include "gdi_object_count.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
@@ -113,8 +113,8 @@ TEST_F(ControlSkinHooksTest, WithoutTheControlSkinsEditsAndStaticsPassOn) {
 
 TEST_F(ControlSkinHooksTest, EachAnswerReleasesThePreviousBrushAndTheWindowReleasesTheLast) {
     TheControlSkinHooks().controlBackgroundBitmap = SolidBackground;
-    const DWORD before = GdiObjectCount();
-    {
+    // A window with a label answered 2,000 times; the label goes before its window, as children do.
+    const auto answerMany = [this] {
         SkinnedTestWindow owner;
         const HWND label = Child(L"Static", SS_LEFT, owner.Handle());
         const HDC dc = GetDC(label);
@@ -126,8 +126,11 @@ TEST_F(ControlSkinHooksTest, EachAnswerReleasesThePreviousBrushAndTheWindowRelea
         for (int i = 0; i < 2000; ++i) answer();
         EXPECT_LE(GdiObjectCount(), settled + 2);
         ReleaseDC(label, dc);
-        DestroyWindow(label);  // gone before its window, as children are
-    }
+        DestroyWindow(label);
+    };
+    answerMany();  // the first window of its kind makes objects that live on
+    const DWORD before = GdiObjectCount();
+    answerMany();
     EXPECT_LE(GdiObjectCount(), before + 2);
 }
 

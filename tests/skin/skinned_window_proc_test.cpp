@@ -38,6 +38,13 @@ TEST(SkinnedWindowProc, TheProcessesFirstSizeMessageDoesNotRepaintTheFrameLaterO
         EXPECT_EQ(w.BackPixel(marker) == frame, step.repainted);
     }
     EXPECT_FALSE(Skin().firstSizePending);
+
+    // A first size message that really changes the size still gets a frame of the new size.
+    Skin().firstSizePending = true;
+    SetWindowPos(w.Handle(), nullptr, 0, 0, 450, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(w.Handle());
+    EXPECT_EQ(w.Record().back.Width(), 450);
+    EXPECT_EQ(w.Record().back.Height(), 320);
 }
 
 TEST(SkinnedWindowProc, DoubleClickOnTheTitleBandMaximisesToTheWorkAreaOnlyWhenResizable) {

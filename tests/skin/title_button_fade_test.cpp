@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <span>
 
 namespace lumbra::test {
@@ -140,30 +139,6 @@ TEST_F(TitleButtonFade, ReleasingOnCloseAfterPressingMinimiseClosesTheWindow) {
     w.MoveMouse(w.ButtonCentre(close));
     w.Send(WM_LBUTTONUP, 0, PackPoint(w.ButtonCentre(close)));
     EXPECT_FALSE(IsWindow(w.Handle()));
-}
-
-TEST_F(TitleButtonFade, MouseOutsideForAWhileRunsNoTimerAndRepaintsNothing) {
-    w.MoveMouse(w.ButtonCentre(close));
-    w.Send(WM_MOUSELEAVE);
-    PumpMessages(600, w.Handle());
-    // The fade-out's eight ticks, the last of which stops the timer.
-    const int ticksWhileFading = w.TimerMessagesSeen();
-    EXPECT_EQ(ticksWhileFading, 8);
-    EXPECT_FALSE(w.Record().fadeTimerRunning);
-
-    const POINT marker{200, 200};
-    w.SetBackPixel(marker, 0x123456);
-    const HBITMAP back = w.Record().back.Bitmap();
-    const auto idle = PumpMessages(2000, w.Handle());
-    const int ticksWhileIdle = w.TimerMessagesSeen() - ticksWhileFading;
-    const int paintsWhileIdle = idle.count(WM_PAINT) ? idle.at(WM_PAINT) : 0;
-    std::printf("fade-out: %d ticks; then 2 s with the mouse outside: %d ticks, %d paints\n", ticksWhileFading,
-                ticksWhileIdle, paintsWhileIdle);
-    EXPECT_EQ(ticksWhileIdle, 0);
-    EXPECT_EQ(paintsWhileIdle, 0);
-    EXPECT_EQ(w.BackPixel(marker), 0x123456u) << "the frame was repainted";
-    EXPECT_EQ(w.Record().back.Bitmap(), back);
-    EXPECT_FALSE(KillTimer(w.Handle(), FadeTimerId(w.Handle())));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -65,14 +66,12 @@ bool Readable(SOCKET s, int milliseconds) {
     return select(0, &set, nullptr, nullptr, &wait) > 0;
 }
 
-bool SendAll(SOCKET s, const char* data, size_t size) {
-    while (size > 0) {
-        int sent = send(s, data, static_cast<int>(std::min<size_t>(size, 64 * 1024)), 0);
-        if (sent <= 0) return false;
-        data += sent;
-        size -= static_cast<size_t>(sent);
-    }
-    return true;
+bool Writable(SOCKET s, int milliseconds) {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(s, &set);
+    timeval wait{milliseconds / 1000, (milliseconds % 1000) * 1000};
+    return select(0, nullptr, &set, nullptr, &wait) > 0;
 }
 
 std::string LowerAscii(std::string text) {
@@ -162,12 +161,15 @@ struct LoopbackServer::Impl {
         if (thread.joinable()) thread.join();
     }
 
+    // Each connection is answered on its own thread, so a held-back answer delays no other one.
     void AcceptLoop() {
+        std::vector<std::thread> answering;
         while (!stopping) {
             if (!Readable(listener.Get(), kPollMilliseconds)) continue;
-            SocketHandle connection(accept(listener.Get(), nullptr, nullptr));
-            if (connection.Valid()) Answer(connection);
+            auto connection = std::make_shared<SocketHandle>(accept(listener.Get(), nullptr, nullptr));
+            if (connection->Valid()) answering.emplace_back([this, connection] { Answer(*connection); });
         }
+        for (std::thread& thread : answering) thread.join();
     }
 
     // Reads one request (head and Content-Length body) within the deadline; empty if none came.
@@ -209,20 +211,50 @@ struct LoopbackServer::Impl {
         return script.answers[index];
     }
 
+    // Sends everything unless the client stops taking data and the server is stopped meanwhile.
+    bool SendAll(SOCKET s, const char* data, size_t size) {
+        while (size > 0) {
+            if (stopping) return false;
+            if (!Writable(s, kPollMilliseconds)) continue;
+            int sent = send(s, data, static_cast<int>(std::min<size_t>(size, 64 * 1024)), 0);
+            if (sent <= 0) return false;
+            data += sent;
+            size -= static_cast<size_t>(sent);
+        }
+        return true;
+    }
+
+    // Waits the given time without sending; false as soon as the client hangs up or the server stops.
+    bool Silence(SOCKET s, int milliseconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        char sink[1024];
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (stopping) return false;
+            if (Readable(s, kPollMilliseconds) && recv(s, sink, sizeof sink, 0) <= 0) return false;
+        }
+        return true;
+    }
+
     void Answer(const SocketHandle& connection) {
         std::string request = ReadRequest(connection.Get());
         if (request.find("\r\n\r\n") == std::string::npos) return;
         ScriptedAnswer answer = NextAnswer(RequestPath(request), request);
+        if (answer.pauseMs > 0 && !Silence(connection.Get(), answer.pauseMs)) return;
 
         std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " +
                            ReasonPhrase(answer.status) + "\r\n";
-        head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        if (!answer.endless) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
         head += "Connection: close\r\n";
         head += answer.extraHeaders;
         head += "\r\n";
         size_t bodyBytes = answer.closeMidBody ? answer.body.size() / 2 : answer.body.size();
-        if (SendAll(connection.Get(), head.data(), head.size())) {
-            SendAll(connection.Get(), answer.body.data(), bodyBytes);
+        if (SendAll(connection.Get(), head.data(), head.size()) &&
+            SendAll(connection.Get(), answer.body.data(), bodyBytes) && answer.endless && !answer.body.empty()) {
+            // Without a pause the repetitions go in large blocks, so the stream runs at full speed.
+            std::string block = answer.body;
+            while (answer.pauseMs == 0 && block.size() < 64 * 1024) block += answer.body;
+            while (Silence(connection.Get(), answer.pauseMs) && SendAll(connection.Get(), block.data(), block.size())) {
+            }
         }
         // Let the client read everything before the socket goes: half-close, then drain briefly.
         shutdown(connection.Get(), SD_SEND);

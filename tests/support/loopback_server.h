@@ -1,6 +1,6 @@
 #pragma once
 // A scripted HTTP server on 127.0.0.1 for tests of code that talks to the web site.
-// One request per connection; every answer carries Content-Length and "Connection: close".
+// One request per connection, each answered on its own thread; answers carry "Connection: close".
 // Winsock stays inside the .cpp, so this header mixes with <windows.h> in any order.
 #include <memory>
 #include <string>
@@ -13,6 +13,9 @@ struct ScriptedAnswer {
     std::string extraHeaders{};       // extra header lines, each ending "\r\n" (e.g. Set-Cookie)
     int status = 200;
     bool closeMidBody = false;        // announce Content-Length of the full body, send half, close
+    bool endless = false;             // no Content-Length: the body again and again until the client hangs up
+    int pauseMs = 0;                  // silence before the answer and, when endless, between repetitions;
+                                      // ends early when the client hangs up
 };
 
 class LoopbackServer {

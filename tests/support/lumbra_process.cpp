@@ -1,38 +1,11 @@
 #include "lumbra_process.h"
 
+#include "remote_memory.h"
+
 #include <commctrl.h>
 
 namespace lumbra::test {
 namespace {
-
-constexpr int kRemoteTextCapacity = 4096;  // characters
-
-// A block of memory inside another process.
-class RemoteBlock {
-public:
-    RemoteBlock(DWORD processId, size_t size)
-        : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId)) {
-        if (process_) address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~RemoteBlock() {
-        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_) CloseHandle(process_);
-    }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-    char* Address() const { return static_cast<char*>(address_); }
-    bool Write(size_t offset, const void* data, size_t size) const {
-        return address_ && WriteProcessMemory(process_, Address() + offset, data, size, nullptr);
-    }
-    bool Read(size_t offset, void* data, size_t size) const {
-        return address_ && ReadProcessMemory(process_, Address() + offset, data, size, nullptr);
-    }
-
-private:
-    HANDLE process_;
-    void* address_ = nullptr;
-};
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
     reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
@@ -43,24 +16,6 @@ DWORD ProcessOf(HWND window) {
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
     return id;
-}
-
-// Sends message with a structure whose text pointer points at a buffer beside it in the
-// target process, and reads the text back.
-template <typename Item>
-std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, Item item, LPWSTR Item::*text,
-                        int Item::*capacity) {
-    RemoteBlock block(ProcessOf(window), sizeof(Item) + kRemoteTextCapacity * sizeof(wchar_t));
-    if (!block.Address()) return {};
-    item.*text = reinterpret_cast<LPWSTR>(block.Address() + sizeof(Item));
-    item.*capacity = kRemoteTextCapacity;
-    const wchar_t nothing = 0;
-    if (!block.Write(0, &item, sizeof item) || !block.Write(sizeof(Item), &nothing, sizeof nothing)) return {};
-    SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(block.Address()));
-    std::wstring buffer(kRemoteTextCapacity, L'\0');
-    if (!block.Read(sizeof(Item), buffer.data(), buffer.size() * sizeof(wchar_t))) return {};
-    buffer.resize(wcsnlen(buffer.c_str(), buffer.size()));
-    return buffer;
 }
 
 }  // namespace
@@ -108,27 +63,35 @@ std::vector<HWND> Descendants(HWND window) {
     return windows;
 }
 
-std::vector<HWND> ProcessWindows(DWORD id) {
-    std::vector<HWND> found;
-    for (HWND window : TopLevelWindows()) {
-        if (ProcessOf(window) == id) found.push_back(window);
-    }
-    return found;
-}
-
 std::wstring ClassOf(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);
     return name;
 }
 
-HWND FindProcessWindow(DWORD id, const std::wstring& className, const std::wstring& title) {
-    for (HWND window : ProcessWindows(id)) {
-        if (ClassOf(window) == className && IsWindowVisible(window) && (title.empty() || SentWindowText(window) == title)) {
-            return window;
+std::vector<HWND> FindProcessWindows(DWORD id, const std::wstring& className, const std::wstring& title) {
+    std::vector<HWND> found;
+    for (HWND window : TopLevelWindows()) {
+        if (ProcessOf(window) == id && ClassOf(window) == className && IsWindowVisible(window) && (title.empty() || SentWindowText(window) == title)) {
+            found.push_back(window);
         }
     }
-    return nullptr;
+    return found;
+}
+
+HWND FindProcessWindow(DWORD id, const std::wstring& className, const std::wstring& title) {
+    const auto found = FindProcessWindows(id, className, title);
+    return found.empty() ? nullptr : found.front();
+}
+
+BYTE WindowAlpha(HWND window) {
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+        GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA)) {
+        return alpha;
+    }
+    return 255;
 }
 
 std::vector<HWND> DescendantsOfClass(HWND window, const std::wstring& className) {
@@ -161,14 +124,16 @@ int ListRowCount(HWND list) {
 std::wstring RemoteCellText(HWND list, int row, int column) {
     LVITEMW item{};
     item.iSubItem = column;
-    return RemoteText(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), item, &LVITEMW::pszText, &LVITEMW::cchTextMax);
+    item.cchTextMax = kRemoteTextCapacity;
+    return RemoteText(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), item, &LVITEMW::pszText);
 }
 
 std::wstring RemoteHeaderText(HWND list, int column) {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     HDITEMW item{};
     item.mask = HDI_TEXT;
-    return RemoteText(header, HDM_GETITEMW, static_cast<WPARAM>(column), item, &HDITEMW::pszText, &HDITEMW::cchTextMax);
+    item.cchTextMax = kRemoteTextCapacity;
+    return RemoteText(header, HDM_GETITEMW, static_cast<WPARAM>(column), item, &HDITEMW::pszText);
 }
 
 }  // namespace lumbra::test

@@ -35,20 +35,29 @@ std::vector<HWND> TopLevelWindows();
 // Children, grandchildren and so on, depth first.
 std::vector<HWND> Descendants(HWND window);
 std::wstring ClassOf(HWND window);
-// The first visible top-level window of process id with that class (and title, when given).
+// The visible top-level windows of process id with that class (and title, when given), in Z order.
+std::vector<HWND> FindProcessWindows(DWORD id, const std::wstring& className, const std::wstring& title = {});
+// The first of them.
 HWND FindProcessWindow(DWORD id, const std::wstring& className, const std::wstring& title = {});
-// Every top-level window of process id, visible or not.
-std::vector<HWND> ProcessWindows(DWORD id);
-// Polls until found() gives a window or timeoutMs pass.
-template <typename Find>
-HWND WaitForWindow(Find found, DWORD timeoutMs) {
+// Polls until done() holds or timeoutMs pass; tells whether it held.
+template <typename Done>
+bool WaitUntil(Done done, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
-        if (HWND window = found()) return window;
-        if (GetTickCount() - start > timeoutMs) return nullptr;
+        if (done()) return true;
+        if (GetTickCount() - start > timeoutMs) return false;
         Sleep(20);
     }
 }
+// Polls until found() gives a window or timeoutMs pass.
+template <typename Find>
+HWND WaitForWindow(Find found, DWORD timeoutMs) {
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = found()) != nullptr; }, timeoutMs);
+    return window;
+}
+// A window's opacity: its constant alpha when it is layered, else 255.
+BYTE WindowAlpha(HWND window);
 
 // Descendants of window with the given class, in Z order of a depth-first walk.
 std::vector<HWND> DescendantsOfClass(HWND window, const std::wstring& className);

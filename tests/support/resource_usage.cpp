@@ -1,5 +1,7 @@
 #include "resource_usage.h"
 
+#include "gdi_object_count.h"
+
 #include <psapi.h>
 
 #include <algorithm>
@@ -9,21 +11,21 @@
 namespace lumbra::test {
 namespace {
 
-constexpr int kBurst = 4000;
-
-// A burst of new handles fills the table's free slots first, so the highest slot it reaches
-// less the burst's size is about the number of live handles.
-template <typename Create, typename Destroy, typename Slot>
-DWORD CountByBurst(Create create, Destroy destroy, Slot slot) {
-    std::vector<decltype(create())> burst;
+// As for GDI objects: a burst of new handles fills the table's free slots first, so the highest
+// slot it reaches less the burst's size is about the number of live handles.
+DWORD MenuCountByBurst() {
+    constexpr int kBurst = 4000;
+    std::vector<HMENU> burst;
     DWORD highest = 0;
     for (int i = 0; i < kBurst; ++i) {
-        const auto handle = create();
-        if (!handle) break;
-        burst.push_back(handle);
-        highest = std::max(highest, slot(reinterpret_cast<std::uintptr_t>(handle)));
+        const HMENU menu = CreateMenu();
+        if (!menu) break;
+        burst.push_back(menu);
+        // Wine numbers USER handles (windows, menus, cursors) 0x20 + 2 × slot in one table.
+        const auto handle = reinterpret_cast<std::uintptr_t>(menu) & 0xFFFF;
+        highest = std::max(highest, static_cast<DWORD>((handle - 0x20) / 2));
     }
-    for (const auto handle : burst) destroy(handle);
+    for (const HMENU menu : burst) DestroyMenu(menu);
     return highest > burst.size() ? highest - static_cast<DWORD>(burst.size()) : 0;
 }
 
@@ -41,17 +43,9 @@ BOOL CALLBACK CountTopLevelWindow(HWND window, LPARAM count) {
 
 }  // namespace
 
-DWORD GdiObjectCount() {
-    if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return count;
-    return CountByBurst([] { return CreateRectRgn(0, 0, 1, 1); }, [](HRGN r) { DeleteObject(r); },
-                        [](std::uintptr_t h) { return static_cast<DWORD>(h & 0xFFFF); });
-}
-
 DWORD UserObjectCount() {
     if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)) return count;
-    // Wine numbers USER handles (windows, menus, cursors) 0x20 + 2 × slot in one table.
-    return CountByBurst([] { return CreateMenu(); }, [](HMENU m) { DestroyMenu(m); },
-                        [](std::uintptr_t h) { return static_cast<DWORD>(((h & 0xFFFF) - 0x20) / 2); });
+    return MenuCountByBurst();
 }
 
 DWORD ThreadWindowCount() {
@@ -61,10 +55,17 @@ DWORD ThreadWindowCount() {
 }
 
 ResourceUsage MeasureResources() {
+    ResourceUsage usage;
+    // The counting bursts grow the heaps the first time: they go before the memory is read.
+    usage.gdiObjects = GdiObjectCount();
+    usage.userObjects = UserObjectCount();
+    usage.threadWindows = ThreadWindowCount();
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return {counters.PagefileUsage, counters.WorkingSetSize, GdiObjectCount(), UserObjectCount(), ThreadWindowCount()};
+    usage.pagefile = counters.PagefileUsage;
+    usage.workingSet = counters.WorkingSetSize;
+    return usage;
 }
 
 }  // namespace lumbra::test

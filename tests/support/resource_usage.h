@@ -15,8 +15,8 @@ struct ResourceUsage {
 };
 
 // Wine answers 0 to GetGuiResources; there the counts come from the handle tables instead and
-// are good for comparing two moments of one run, not as absolute figures.
-DWORD GdiObjectCount();
+// are good for comparing two moments of one run, not as absolute figures (GdiObjectCount:
+// gdi_object_count.h).
 DWORD UserObjectCount();
 DWORD ThreadWindowCount();
 ResourceUsage MeasureResources();
