@@ -8,7 +8,7 @@
 #include "draw/solid_brush_object.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
-#include "resource_usage.h"
+#include "gdi_object_count.h"
 #include "screenshot.h"
 #include "skin/frame_ground.h"
 #include "skin/frame_painter.h"
