@@ -108,6 +108,8 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
     const unsigned theme = gThemeGeneration.load();
     const bool current = kept && kept.Width() == width && kept.Height() == height && record.groundTheme == theme;
     if (!current) {
+        // The buttons' kept looks show the old ground.
+        record.buttonLooks.Forget();
         record.groundTheme = 0;
         if (!kept.Resize(width, height)) {
             // No room for a second copy: paint straight into the back buffer.

@@ -3,6 +3,7 @@
 #include "draw/byte_buffer.h"
 #include "draw/gdip.h"
 #include "skin/buffer_surface.h"
+#include "skin/title_button_looks.h"
 #include "skin/control_backgrounds.h"
 #include "skin/tooltip_object.h"
 
@@ -126,6 +127,7 @@ struct SkinWindowRecord {
     BufferSurface statusCache;        // the status strip before its cells
     BufferSurface groundCache;        // background and border alone, reused while size and theme stay
     unsigned groundTheme = 0;         // the theme generation that groundCache was painted for
+    TitleButtonLooks buttonLooks;     // title buttons as painted over the current title band
     int hoverControl = 0, controlUnderMouse = 0;
     bool mouseTracked = false;
     FadeState fadeIn, fadeOut;

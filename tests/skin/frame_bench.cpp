@@ -1,6 +1,7 @@
 // The costs of a skinned frame on the main window's 615×458 client area: a full frame paint,
 // the same after the theme changed (the picture stretched again), one hover step of a title
-// button, and the copy that an ordinary WM_PAINT makes, next to a plain BitBlt of that size.
+// button whose look is kept and one whose look is painted anew, and the copy that an ordinary
+// WM_PAINT makes, next to a plain BitBlt of that size.
 #include "draw/gdiplus_session.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
@@ -100,8 +101,12 @@ int main() {
     });
     Report("plain BitBlt of the same size to the window",
            [&](int) { BitBlt(windowDC, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY); });
-    Report("one hover step (close button, from the cache)",
+    Report("one hover step (close button, look kept)",
            [&](int i) { PaintTitleButton(index, close, nullptr, false, 30 * (i % 8 + 1)); });
+    Report("one hover step (close button, look painted)", [&](int i) {
+        TheSkinTable().At(index)->buttonLooks.Forget();
+        PaintTitleButton(index, close, nullptr, false, 30 * (i % 8 + 1));
+    });
     Report("WM_PAINT from the back buffer", [&](int) {
         InvalidateRect(window, nullptr, FALSE);
         UpdateWindow(window);

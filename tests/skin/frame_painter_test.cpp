@@ -306,6 +306,44 @@ TEST_F(FramePainter, CaptionCellAndButtonRepaintedFromTheCachesLeaveNoTrace) {
     EXPECT_EQ(AreaPixels(w, button), framedButton);
 }
 
+TEST_F(FramePainter, KeptButtonLooksFollowTheAccentTheBandAndTheMaximisedState) {
+    SkinnedTestWindow w(MainWindowOptions(), kMinMaxStyle, k600By400);
+    PaintFrame(w.Index(), nullptr, false);
+    const SkinWindowRecord& record = w.Record();
+    const auto pixels = [&](int button) {
+        const RectF& r = record.titleButtons[static_cast<size_t>(button - 1)].rect;
+        return AreaPixels(w, {static_cast<LONG>(r.X) - 1, 1, static_cast<LONG>(r.X) + 25, 19});
+    };
+    const int help = w.Button(kHelpButton), maximise = w.Button(kMaximizeButton);
+    const auto hot = [&](int button) {
+        PaintTitleButton(w.Index(), button, nullptr, false, 240);
+        return pixels(button);
+    };
+    const auto painted = hot(help);
+    PaintTitleButton(w.Index(), help, nullptr, false, 0);
+    EXPECT_EQ(hot(help), painted);
+
+    const COLORREF accent = Skin().accentColour;
+    Skin().accentColour = 0x0000FF;
+    EXPECT_NE(hot(help), painted);
+    Skin().accentColour = accent;
+    EXPECT_EQ(hot(help), painted);
+
+    UseThemePicture(TwoColourPicture(50, 36, 0xFFFFFFFF, 0xFFFFFFFF), 3);
+    PaintFrame(w.Index(), nullptr, false);
+    EXPECT_NE(hot(help), painted);
+
+    const auto normal = [&](int button) {
+        PaintTitleButton(w.Index(), button, nullptr, false, 0);
+        return pixels(button);
+    };
+    const auto restored = normal(maximise);
+    w.Record().maximized = true;
+    EXPECT_NE(normal(maximise), restored);
+    w.Record().maximized = false;
+    EXPECT_EQ(normal(maximise), restored);
+}
+
 TEST_F(FramePainter, ClientAreasThatCannotBePaintedKeepTheLastFrame) {
     SkinnedTestWindow w(MainWindowOptions(), kMinMaxStyle, k600By400);
     const auto paintAll = [&] {
