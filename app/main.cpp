@@ -10,7 +10,7 @@
 namespace {
 
 // Aborted requests and stopped workers end within milliseconds; the rest may never.
-constexpr DWORD kWorkerGraceMs = 250;
+constexpr DWORD kWorkerGraceMs = 100;
 
 // The shell may hand an address to a COM handler, which needs an apartment on this thread.
 class ComApartment {
