@@ -14,7 +14,7 @@ namespace lumbra::test {
 inline constexpr COLORREF kGround = RGB(100, 100, 100);
 inline constexpr COLORREF kAccent = RGB(0xE0, 0x30, 0x30);
 
-struct ChildSpec {
+struct ChildControl {
     const wchar_t* text;
     DWORD style;  // WS_CHILD | WS_VISIBLE are added
     RECT rect;    // left, top, right, bottom in the window's client area
@@ -22,7 +22,7 @@ struct ChildSpec {
 
 class ButtonWindow {
 public:
-    explicit ButtonWindow(std::initializer_list<ChildSpec> children);
+    explicit ButtonWindow(std::initializer_list<ChildControl> children);
     ~ButtonWindow();
     ButtonWindow(const ButtonWindow&) = delete;
     ButtonWindow& operator=(const ButtonWindow&) = delete;

@@ -2,6 +2,11 @@
 // library's smoothing and gradients differ a little between platforms: points are compared with
 // a tolerance, or by how far the accent colour shows.
 #include "button_fixture.h"
+#include "controls/button_entry.h"
+#include "draw/bitmap_object.h"
+#include "draw/graphics_object.h"
+#include "draw/image_records.h"
+#include "draw/solid_brush_object.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +129,48 @@ TEST_F(ButtonLook, CaptionsShow) {
     EXPECT_LT(darkest(Push(), {40, 4, 80, 20}), 3 * 40);
     EXPECT_LT(darkest(Check(), {20, 2, 60, 18}), 3 * 40);
     EXPECT_LT(darkest(Radio(), {18, 2, 60, 18}), 3 * 40);
+}
+
+// A PNG of one colour.
+ByteBuffer SolidPicture(std::uint32_t argb) {
+    BitmapObject bitmap;
+    GraphicsObject g;
+    SolidBrushObject brush;
+    if (!bitmap.CreateBitmap(10, 10) || !g.CreateFromImage(bitmap) || !brush.Create(argb)) return {};
+    g.FillRectangle(brush, 0, 0, 10, 10);
+    g.Dispose();
+    return bitmap.SaveToBytes(std::string(kPngFormat));
+}
+
+// A push button given a picture (as its decoration does) places it by its layout: beside the
+// caption at the left, centred without a caption, or centred above the caption.
+TEST(DecoratedButtonLook, PicturePlacement) {
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    struct Case {
+        const wchar_t* caption;
+        bool beside;
+        POINT inside, outside;  // the picture covers the first point, not the second
+    };
+    // 120 × 30, font size 12: beside, the picture is 24 square; above, (30 - 12 - 2) · 0.8 = 12.
+    const Case cases[] = {
+        {L"图", true, {15, 15}, {30, 15}},
+        {L"", true, {60, 15}, {46, 15}},
+        {L"图", false, {60, 7}, {52, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beside << " " << (*c.caption != 0));
+        ButtonWindow w({{c.caption, BS_PUSHBUTTON, {20, 50, 140, 80}}});
+        ButtonEntry* entry = ButtonOf(w.Child(0));
+        ASSERT_NE(entry, nullptr);
+        entry->kind = kDecoratedButton;
+        entry->picture = SolidPicture(0xFF0000FF);
+        ASSERT_FALSE(entry->picture.empty());
+        entry->pictureBeside = c.beside;
+        entry->fontSize = 12;
+        Repaint(w.Child(0));
+        EXPECT_TRUE(Near(PixelOf(w.Child(0), c.inside), kBlue, 8)) << Hex(PixelOf(w.Child(0), c.inside));
+        EXPECT_FALSE(Near(PixelOf(w.Child(0), c.outside), kBlue, 60)) << Hex(PixelOf(w.Child(0), c.outside));
+    }
 }
 
 }  // namespace
