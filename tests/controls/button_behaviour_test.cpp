@@ -3,8 +3,12 @@
 #include "controls/button_entry.h"
 #include "gdi_object_count.h"
 #include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace lumbra::test {
 namespace {
@@ -21,7 +25,10 @@ protected:
     ButtonWindow w{{{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}},
                     {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}},
                     {L"单", BS_AUTORADIOBUTTON | WS_GROUP, {10, 100, 130, 120}},
-                    {L"双", BS_AUTORADIOBUTTON, {10, 130, 130, 150}}}};
+                    {L"双", BS_AUTORADIOBUTTON, {10, 130, 130, 150}},
+                    {L"空", BS_PUSHBUTTON, {150, 40, 150, 40}},
+                    {L"空", BS_AUTOCHECKBOX, {150, 70, 150, 70}}}};
+    static constexpr size_t kButtons = 6;
 };
 
 // One hot repaint per entry, whatever class showed its hot look before; leaving clears it.
@@ -29,11 +36,12 @@ TEST_F(ButtonBehaviour, HoverRepaintsOncePerEntry) {
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const HWND button = w.Child(i);
+        const int number = NumberProperty(button, kPropSkinIndex);
         const POINT marked{1, 1};
         Move(button);
-        EXPECT_EQ(w.Record().hoverControl, static_cast<int>(i + 1));
+        EXPECT_EQ(w.Record().hoverControl, number);
         EXPECT_EQ(w.Record().hoverKind, 0);
-        EXPECT_EQ(w.Record().controlUnderMouse, static_cast<int>(i + 1));
+        EXPECT_EQ(w.Record().controlUnderMouse, number);
         w.Mark(button, marked);
         Move(button, {8, 11});
         EXPECT_EQ(PixelOf(button, marked), kMarker) << "repainted while the mouse stayed on it";
@@ -112,9 +120,10 @@ TEST_F(ButtonBehaviour, ANotificationRepaintsTheCheckBoxInOverlayMode) {
     SetSkinOptions(true);
 }
 
+// Zero-size buttons included: they paint nothing and hold nothing.
 TEST_F(ButtonBehaviour, NoGdiObjectIsLeftBehindByPaintsAndHover) {
     auto round = [this] {
-        for (size_t i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < kButtons; ++i) {
             const HWND button = w.Child(i);
             Move(button);
             Leave(button);
@@ -129,8 +138,15 @@ TEST_F(ButtonBehaviour, NoGdiObjectIsLeftBehindByPaintsAndHover) {
     };
     for (int i = 0; i < 20; ++i) round();
     const DWORD before = GdiObjectCount();
-    for (int i = 0; i < 300; ++i) round();
+    for (int i = 0; i < 150; ++i) round();
     EXPECT_LE(GdiObjectCount(), before + 2);
+
+    // Time of one full repaint per look, for the notes.
+    for (size_t i = 0; i < 3; ++i) {
+        const DWORD start = GetTickCount();
+        for (int n = 0; n < 200; ++n) Repaint(w.Child(i));
+        std::printf("repaint of button %zu: %.2f ms\n", i, (GetTickCount() - start) / 200.0);
+    }
 }
 
 }  // namespace

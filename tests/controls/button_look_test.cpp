@@ -7,6 +7,7 @@
 #include "draw/graphics_object.h"
 #include "draw/image_records.h"
 #include "draw/solid_brush_object.h"
+#include "skin/skin_settings.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
@@ -103,9 +104,14 @@ TEST_F(ButtonLook, CheckBoxAndRadioButtonStates) {
     EXPECT_GT(Redness(PixelOf(Radio(), {6, 10})), 40) << Hex(PixelOf(Radio(), {6, 10}));
     Shot(L"controls_buttons_checked");
 
-    // A repaint from scratch keeps the check.
+    // A repaint from scratch keeps the check, and the tick follows a new accent colour.
     Repaint(Check());
-    EXPECT_LT(Brightness(PixelOf(Check(), {8, 12})), Brightness(box) - 150);
+    const COLORREF tick = PixelOf(Check(), {8, 12});
+    EXPECT_LT(Brightness(tick), Brightness(box) - 150);
+    Skin().accentColour = RGB(255, 255, 255);
+    Repaint(Check());
+    EXPECT_GT(GetGValue(PixelOf(Check(), {8, 12})), GetGValue(tick) + 40) << Hex(PixelOf(Check(), {8, 12}));
+    Skin().accentColour = kAccent;
 
     for (HWND button : {Check(), Radio()}) {
         EnableWindow(button, FALSE);
