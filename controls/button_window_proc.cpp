@@ -7,8 +7,6 @@
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
-#include <string>
-
 namespace lumbra {
 namespace {
 
