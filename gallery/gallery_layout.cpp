@@ -39,9 +39,9 @@ constexpr auto kControls = std::to_array<GalleryControl>({
      CheckButton},
     {kAutoRadio, WC_BUTTONW, L"Auto radio 2", BS_AUTORADIOBUTTON, 170, 180, 130, 20},
     {kPlainRadio, WC_BUTTONW, L"Plain radio", BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP, 28, 208, 130, 20},
-    {kToolbar, TOOLBARCLASSNAMEW, L"Toolbar", kToolbarStyle, 28, 250, 272, 28, AddToolbarButtons},
+    {kToolbar, TOOLBARCLASSNAMEW, L"Toolbar", kToolbarStyle | WS_GROUP, 28, 250, 272, 28, AddToolbarButtons},
 
-    {kEdit, WC_EDITW, L"Edit", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 340, 66, 272, 24},
+    {kEdit, WC_EDITW, L"Edit", ES_AUTOHSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP, 340, 66, 272, 24},
     {kEditWithScrollBars, WC_EDITW, kScrollingText,
      ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP, 340, 102, 272,
      96},

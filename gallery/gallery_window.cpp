@@ -1,6 +1,7 @@
 #include "gallery/gallery_window.h"
 
 #include "app/window_thunk.h"
+#include "gallery/control_contents.h"
 #include "gallery/gallery_dressing.h"
 #include "gallery/gallery_ids.h"
 #include "gallery/gallery_layout.h"
@@ -89,6 +90,9 @@ LRESULT GalleryWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -103,6 +107,11 @@ bool GalleryWindow::OnCreate() {
     if (!CreateControls(window_, font_.Get())) return false;
     DressGallery(window_);
     return true;
+}
+
+// A plain radio button leaves checking to its owner.
+void GalleryWindow::OnCommand(int id, WORD code) {
+    if (id == kPlainRadio && code == BN_CLICKED) CheckButton(GetDlgItem(window_, id));
 }
 
 }  // namespace lumbra::gallery

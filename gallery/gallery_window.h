@@ -31,6 +31,7 @@ private:
     void OnNcDestroy() { window_ = nullptr; }
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnCreate();
+    void OnCommand(int id, WORD code);
 
     HWND window_ = nullptr;
     ScopedFont font_;

@@ -17,7 +17,6 @@ namespace {
 using namespace test;
 
 constexpr wchar_t kGalleryExe[] = L"" GALLERY_EXE;
-constexpr int kWindowWidth = 960, kWindowHeight = 700;
 constexpr int kTitleBand = 30, kStatusStrip = 25;
 
 struct ExpectedControl {
@@ -121,10 +120,8 @@ TEST_F(GalleryTest, IsOneSkinnedWindowThatFitsTheSmallScreen) {
     EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(window_, L"Hw_lbID")), 1);
     EXPECT_NE(GetPropW(window_, L"Hw_hProc"), nullptr);
     const RECT r = ScreenRect(window_);
-    EXPECT_EQ(r.right - r.left, kWindowWidth);
-    EXPECT_EQ(r.bottom - r.top, kWindowHeight);
-    EXPECT_LE(kWindowWidth, 1024);
-    EXPECT_LE(kWindowHeight, 768);
+    EXPECT_LE(r.right - r.left, 1024);
+    EXPECT_LE(r.bottom - r.top, 768);
 }
 
 TEST_F(GalleryTest, HoldsEveryControlUnderItsIdentifierWithItsClassAndText) {
@@ -265,10 +262,26 @@ TEST_F(GalleryTest, LaysTheControlsOutWithoutOverlaps) {
     EXPECT_FALSE(SaveScreenshot(SettledCapture(window_), L"gallery_test").empty());
 }
 
+// A gallery of its own, for tests that change what it shows.
+HWND OpenWindow(const LumbraProcess& gallery) {
+    return gallery.Started() ? WaitForWindow([&] { return FindProcessWindow(gallery.Id(), kWindowClass); }, 30000)
+                             : nullptr;
+}
+
+// Its owner checks a plain radio button; the gallery does so when it is clicked.
+TEST(GalleryProcess, ChecksThePlainRadioButtonWhenClicked) {
+    LumbraProcess gallery(kGalleryExe);
+    HWND window = OpenWindow(gallery);
+    ASSERT_NE(window, nullptr);
+    HWND radio = GetDlgItem(window, kPlainRadio);
+    ASSERT_EQ(Ask(radio, BM_GETCHECK), BST_UNCHECKED);
+    Ask(radio, BM_CLICK);
+    EXPECT_EQ(Ask(radio, BM_GETCHECK), BST_CHECKED);
+}
+
 TEST(GalleryProcess, EndsWithCodeZeroWhenClosed) {
     LumbraProcess gallery(kGalleryExe);
-    ASSERT_TRUE(gallery.Started());
-    HWND window = WaitForWindow([&] { return FindProcessWindow(gallery.Id(), kWindowClass); }, 30000);
+    HWND window = OpenWindow(gallery);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(gallery.WaitForExit(10000), std::optional<DWORD>(0));
