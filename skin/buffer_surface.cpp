@@ -30,7 +30,13 @@ bool BufferSurface::SetBitmap(HBITMAP bitmap) {
 }
 
 bool BufferSurface::Resize(int width, int height) {
-    if (width <= 0 || height <= 0) return false;
+    // Beyond any screen: a 32-bit process cannot hold such a bitmap, a 64-bit one would page
+    // for seconds to paint it.
+    constexpr long long kMaxSide = 16384, kMaxPixels = 1LL << 26;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels) {
+        return false;
+    }
     if (bitmap_ && width == width_ && height == height_) return true;
     // A top-down DIB section: GDI+ and BitBlt both work on it without a format conversion.
     BITMAPINFO info{};

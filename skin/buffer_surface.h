@@ -18,7 +18,7 @@ public:
     bool SetBitmap(HBITMAP bitmap);
     // Gives the surface a 32-bit bitmap of width × height unless it has one of that size; its
     // pixels are undefined until painted. False, keeping what it had, when the size is not
-    // positive or the bitmap cannot be made.
+    // positive, larger than any screen (64 M pixels, 16384 a side) or the bitmap cannot be made.
     bool Resize(int width, int height);
     // Selects the first bitmap back, deletes the own bitmap and the DC.
     void Reset();

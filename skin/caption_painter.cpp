@@ -5,6 +5,8 @@
 #include "skin/skin_table.h"
 #include "skin/skin_text.h"
 
+#include <algorithm>
+
 namespace lumbra {
 namespace {
 
@@ -24,11 +26,13 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
     const int iconX = b + 6, iconY = b + 1;
     const int textWidth = record->back.Width() - record->buttonsWidth - 10 - 2 * b;
     constexpr int kTextHeight = 32;
+    // However narrow the window, the icon is restored before it is drawn again.
+    const int areaWidth = std::max(textWidth, 20);
 
     GraphicsObject own;
     GraphicsObject* g = graphics;
     if (!g) {
-        RestoreFromTitleCache(skinIndex, RECT{iconX, iconY, iconX + textWidth, iconY + kTextHeight});
+        RestoreFromTitleCache(skinIndex, RECT{iconX, iconY, iconX + areaWidth, iconY + kTextHeight});
         if (!own.CreateFromHdc(record->back.Dc())) return;
         g = &own;
     }
@@ -43,7 +47,7 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
     if (!graphics) {
         own.Dispose();
         FrameDC screen(record->window, nullptr);
-        BitBlt(screen.Get(), iconX, iconY - 1, textWidth, kTextHeight, record->back.Dc(), iconX, iconY - 1, SRCCOPY);
+        BitBlt(screen.Get(), iconX, iconY - 1, areaWidth, kTextHeight, record->back.Dc(), iconX, iconY - 1, SRCCOPY);
     }
 }
 

@@ -1,10 +1,7 @@
 #include "skin/frame_painter.h"
 
 #include "draw/graphics_object.h"
-#include "draw/path_object.h"
-#include "draw/pen_object.h"
-#include "draw/rounded_shapes.h"
-#include "skin/frame_background.h"
+#include "skin/frame_ground.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -13,22 +10,6 @@
 
 namespace lumbra {
 namespace {
-
-void StrokeRounded(GraphicsObject& graphics, std::uint32_t argb, float width, float x, float y, float w, float h,
-                   int corner) {
-    PathObject path;
-    PenObject pen;
-    if (path.Create() && AddRoundedRectangle(path, x, y, w, h, corner) && pen.Create(argb, width)) {
-        graphics.DrawPath(pen, path);
-    }
-}
-
-// A dark outer and a light inner line.
-void PaintBorder(GraphicsObject& graphics, int width, int height) {
-    const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    StrokeRounded(graphics, 0xB4000000, 2, 0, 0, w - 1, h - 1, 7);
-    StrokeRounded(graphics, 0xB4FFFFFF, 1, 1, 1, w - 3, h - 3, 6);
-}
 
 // cache holds (x, y, width, height) of the back buffer at its own origin; no cache when the
 // area is empty.
@@ -65,7 +46,7 @@ void SetRoundRegion(HWND window) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(window, &client);
-    HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+    HRGN region = CreateFrameRegion(client.right, client.bottom);
     // The system owns the region once it is set.
     if (region && !SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
@@ -85,15 +66,14 @@ void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
     SetPropW(window, kPropBackBitmap, record->back.Bitmap());
     const HDC back = record->back.Dc();
 
-    PaintFrameBackground(*record, width, height);
-    GraphicsObject graphics;
-    graphics.CreateFromHdc(back);
-    ClipToFrameShape(graphics, width, height);
-    if (record->titleBarEnabled) PaintBorder(graphics, width, height);
-    graphics.Flush(1);
+    PaintFrameGround(*record, width, height);
     RebuildCache(record->titleCache, back, 0, 0, width, std::min(record->titleHeight, height));
     const RECT& strip = record->statusRect;  // x, y, width, height
     RebuildCache(record->statusCache, back, strip.left, strip.top, strip.right, strip.bottom);
+
+    // Caption, buttons and cells lie inside the rounded shape: no clip needed.
+    GraphicsObject graphics;
+    graphics.CreateFromHdc(back);
 
     if (record->titleBarEnabled) {
         if (record->showCaption) PaintCaption(skinIndex, &graphics);

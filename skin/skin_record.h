@@ -3,6 +3,7 @@
 #include "draw/byte_buffer.h"
 #include "draw/gdip.h"
 #include "skin/buffer_surface.h"
+#include "skin/title_button_looks.h"
 #include "skin/control_backgrounds.h"
 #include "skin/tooltip_object.h"
 
@@ -124,8 +125,9 @@ struct SkinWindowRecord {
     BufferSurface back;               // the painted frame; the source of every snapshot
     BufferSurface titleCache;         // the title band before caption and buttons
     BufferSurface statusCache;        // the status strip before its cells
-    BufferSurface backgroundCache;    // the background alone, reused while size and theme stay
-    unsigned backgroundTheme = 0;     // the theme generation that backgroundCache was painted for
+    BufferSurface groundCache;        // background and border alone, reused while size and theme stay
+    unsigned groundTheme = 0;         // the theme generation that groundCache was painted for
+    TitleButtonLooks buttonLooks;     // title buttons as painted over the current title band
     int hoverControl = 0, controlUnderMouse = 0;
     bool mouseTracked = false;
     FadeState fadeIn, fadeOut;

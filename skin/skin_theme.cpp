@@ -2,7 +2,7 @@
 #include "draw/image_records.h"
 #include "draw/picture_colors.h"
 #include "skin/background_snapshot.h"
-#include "skin/frame_background.h"
+#include "skin/frame_ground.h"
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -82,7 +82,7 @@ void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureByte
     skin.themePicture = std::move(picture);
     skin.baseColour = base;
     if (accentFollowsBase) skin.accentColour = base;
-    ForgetFrameBackgrounds();
+    ForgetFrameGrounds();
     RepaintSkinnedWindows();
 }
 

@@ -124,28 +124,34 @@ void PaintTitleButton(int skinIndex, int button, GraphicsObject* graphics, bool 
     const int x = static_cast<int>(b.rect.X) - 1, y = record->buttonsTop + 1;
     const int w = b.width, h = b.height;
 
-    if (pressed) {
-        RestoreFromTitleCache(skinIndex, RECT{x, y, x + w, y + h});
-    } else {
-        RestoreFromTitleCache(skinIndex, RECT{x - 1, y, x + w + 1, y + h + 1});
-    }
-    GraphicsObject own;
-    GraphicsObject* g = graphics;
-    if (!g) {
-        if (!own.CreateFromHdc(record->back.Dc())) return;
-        if (!pressed) own.SetSmoothingMode(kAntiAlias);
-        g = &own;
-    }
-    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (pressed) {
-        PaintPressed(*g, *record, b, fx, fy);
-    } else {
-        PaintUnpressed(*g, *record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
+    const RECT area = pressed ? RECT{x, y, x + w, y + h} : RECT{x - 1, y, x + w + 1, y + h + 1};
+    const int look = TitleButtonLooks::LookOf(pressed, hoverAlpha);
+    const COLORREF accent = Skin().accentColour;
+    const HDC back = record->back.Dc();
+    if (!record->buttonLooks.Restore(back, button, look, area, accent, record->maximized)) {
+        RestoreFromTitleCache(skinIndex, area);
+        GraphicsObject own;
+        GraphicsObject* g = graphics;
+        if (!g) {
+            if (!own.CreateFromHdc(back)) return;
+            g = &own;
+        }
+        const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (pressed) {
+            PaintPressed(*g, *record, b, fx, fy);
+        } else {
+            // Smoothed also inside a frame paint, so that a button looks the same whoever paints it.
+            const int smoothing = g->GetSmoothingMode();
+            g->SetSmoothingMode(kAntiAlias);
+            PaintUnpressed(*g, *record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
+            g->SetSmoothingMode(smoothing);
+        }
+        own.Dispose();
+        if (look >= 0) record->buttonLooks.Keep(back, button, look, area, accent, record->maximized);
     }
     if (!graphics) {
-        own.Dispose();
         FrameDC screen(record->window, nullptr);
-        BitBlt(screen.Get(), x, y, w, h, record->back.Dc(), x, y, SRCCOPY);
+        BitBlt(screen.Get(), x, y, w, h, back, x, y, SRCCOPY);
     }
 }
 

@@ -72,7 +72,53 @@ TEST_P(EmbeddedPictures, AreJpegsOfTheirDesignSize) {
 
 INSTANTIATE_TEST_SUITE_P(Res, EmbeddedPictures,
                          ::testing::Values(PictureCase{IDR_BANNER_JPEG, 597, 102},
-                                           PictureCase{IDR_HELP_BANNER_JPEG, 206, 63}));
+                                           PictureCase{IDR_HELP_BANNER_JPEG, 206, 63},
+                                           PictureCase{IDR_THEME_TEXTURE_JPEG, 50, 36}));
+
+class TitleGlyphs : public ::testing::TestWithParam<PictureCase> {
+protected:
+    GdiplusScope gdiplus_;
+};
+
+ARGB PixelOf(GpBitmap* bitmap, int x, int y) {
+    ARGB argb = 0;
+    GdipBitmapGetPixel(bitmap, x, y, &argb);
+    return argb;
+}
+
+// A white figure with a dark shadow on a white field that lets the frame show through: alpha
+// 80 on the top row, then from 29 down to 1.
+TEST_P(TitleGlyphs, AreTranslucentPngsWithAWhiteFigureAndItsShadow) {
+    const auto bytes = EmbeddedPicture(GetParam().id);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes[0], 0x89);
+    EXPECT_EQ(bytes[1], 'P');
+    BitmapPtr bitmap = Decode(bytes);
+    ASSERT_TRUE(bitmap);
+    const SIZE size = SizeOf(bitmap.get());
+    ASSERT_EQ(size.cx, GetParam().width);
+    ASSERT_EQ(size.cy, GetParam().height);
+    EXPECT_EQ(PixelOf(bitmap.get(), 0, 0), 0x50FFFFFFu);
+    EXPECT_EQ(PixelOf(bitmap.get(), 0, 1), 0x1DFFFFFFu);
+    EXPECT_EQ(PixelOf(bitmap.get(), 0, 17), 0x01FFFFFFu);
+    int figure = 0, shadow = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const ARGB p = PixelOf(bitmap.get(), x, y);
+            if (p == 0xFFFFFFFF) ++figure;
+            if (p >> 24 >= 0x80 && (p & 0xFF) < 0x60) ++shadow;
+        }
+    }
+    EXPECT_GE(figure, 8);
+    EXPECT_GE(shadow, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Res, TitleGlyphs,
+                         ::testing::Values(PictureCase{IDR_GLYPH_HELP_PNG, 26, 18}, PictureCase{IDR_GLYPH_MENU_PNG, 26, 18},
+                                           PictureCase{IDR_GLYPH_MINIMIZE_PNG, 26, 18},
+                                           PictureCase{IDR_GLYPH_MAXIMIZE_PNG, 26, 18},
+                                           PictureCase{IDR_GLYPH_RESTORE_PNG, 26, 18},
+                                           PictureCase{IDR_GLYPH_CLOSE_PNG, 38, 18}));
 
 TEST(EmbeddedPicture, UnknownNumberGivesEmptySpan) {
     EXPECT_TRUE(EmbeddedPicture(4242).empty());

@@ -1,9 +1,11 @@
-#include "skin/frame_background.h"
+#include "skin/frame_ground.h"
 
 #include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
+#include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "draw/path_object.h"
+#include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
 #include "skin/skin_settings.h"
@@ -53,30 +55,40 @@ void DrawPlacedPicture(GraphicsObject& graphics, const ByteBuffer& bytes, int mo
     }
 }
 
-bool MakeFrameShape(PathObject& shape, int width, int height) {
-    return shape.Create() && AddRoundedRectangle(shape, 0, 0, static_cast<float>(width), static_cast<float>(height), 4);
+void StrokeRounded(GraphicsObject& graphics, std::uint32_t argb, float penWidth, float x, float y, float w, float h,
+                   int corner) {
+    PathObject path;
+    PenObject pen;
+    if (path.Create() && AddRoundedRectangle(path, x, y, w, h, corner) && pen.Create(argb, penWidth)) {
+        graphics.DrawPath(pen, path);
+    }
+}
+
+// A dark outer and a light inner line.
+void DrawBorder(GraphicsObject& graphics, int width, int height) {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    StrokeRounded(graphics, ColorRefToArgb(0x000000, 180), 2, 0, 0, w - 1, h - 1, 7);
+    StrokeRounded(graphics, ColorRefToArgb(0xFFFFFF, 180), 1, 1, 1, w - 3, h - 3, 6);
 }
 
 }  // namespace
 
-bool ClipToFrameShape(GraphicsObject& graphics, int width, int height) {
-    PathObject shape;
-    return MakeFrameShape(shape, width, height) && graphics.SetClipPath(shape);
-}
+HRGN CreateFrameRegion(int width, int height) { return CreateRoundRectRgn(0, 0, width + 1, height + 1, 5, 5); }
 
-void DrawFrameBackground(HDC dc, const SkinWindowRecord& record, int width, int height) {
+void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height) {
     const SkinSettings& skin = Skin();
     GraphicsObject graphics;
     if (!graphics.CreateFromHdc(dc)) return;
     graphics.Clear(kMagenta);
-    PathObject shape;
-    MakeFrameShape(shape, width, height);
-    graphics.SetClipPath(shape);
+    // Clipped to the window's own region rather than a rounded path of its own: a path rounder
+    // than the region by a pixel left magenta showing in the corners.
+    const GdiObject<HRGN> region(CreateFrameRegion(width, height));
+    graphics.SetClipHrgn(region.Get());
 
     const bool ownPicture = !record.picture.empty();
     SolidBrushObject fill;
     fill.Create(ColorRefToArgb(ownPicture ? record.pictureColour : skin.baseColour));
-    graphics.FillPath(fill, shape);
+    graphics.FillRectangleI(fill, 0, 0, width, height);
     const ByteBuffer& picture = ownPicture ? record.picture : skin.themePicture;
     if (!picture.empty()) {
         DrawPlacedPicture(graphics, picture, ownPicture ? record.pictureMode : skin.themePictureMode, width, height);
@@ -84,31 +96,35 @@ void DrawFrameBackground(HDC dc, const SkinWindowRecord& record, int width, int 
     if (record.titleGloss) {
         LinearGradientBrushObject gloss;
         const auto band = static_cast<float>(record.titleHeight);
-        if (MakeVerticalGradient(gloss, 0, band, 0x96FFFFFF, 0x00FFFFFF)) {
+        if (MakeVerticalGradient(gloss, 0, band, ColorRefToArgb(0xFFFFFF, 150), ColorRefToArgb(0xFFFFFF, 0))) {
             graphics.FillRectangle(gloss, 0, 0, static_cast<float>(width), band);
         }
     }
+    if (record.titleBarEnabled) DrawBorder(graphics, width, height);
 }
 
-void PaintFrameBackground(SkinWindowRecord& record, int width, int height) {
-    BufferSurface& kept = record.backgroundCache;
+void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
+    BufferSurface& kept = record.groundCache;
     const unsigned theme = gThemeGeneration.load();
-    const bool current = kept && kept.Width() == width && kept.Height() == height && record.backgroundTheme == theme;
+    const bool current = kept && kept.Width() == width && kept.Height() == height && record.groundTheme == theme;
     if (!current) {
-        record.backgroundTheme = 0;
+        // The buttons' kept looks show the old ground.
+        record.buttonLooks.Forget();
+        record.groundTheme = 0;
         if (!kept.Resize(width, height)) {
             // No room for a second copy: paint straight into the back buffer.
             kept.Reset();
-            DrawFrameBackground(record.back.Dc(), record, width, height);
+            DrawFrameGround(record.back.Dc(), record, width, height);
             return;
         }
-        DrawFrameBackground(kept.Dc(), record, width, height);
-        record.backgroundTheme = theme;
+        DrawFrameGround(kept.Dc(), record, width, height);
+        record.groundTheme = theme;
     }
     BitBlt(record.back.Dc(), 0, 0, width, height, kept.Dc(), 0, 0, SRCCOPY);
+    // The drawing library may write the buffer's bits directly next.
     GdiFlush();
 }
 
-void ForgetFrameBackgrounds() { ++gThemeGeneration; }
+void ForgetFrameGrounds() { ++gThemeGeneration; }
 
 }  // namespace lumbra

@@ -1,0 +1,24 @@
+#pragma once
+// The ground of a skinned window's frame: magenta outside the window's rounded region (which
+// hides it), the fill colour, the picture placed by its mode, the title gloss and, with a title
+// bar, the border. Everything else of the frame is painted over it.
+#include "skin/skin_record.h"
+
+namespace lumbra {
+
+// The rounded region of a window whose client area is width × height: 5 × 5 corners, one pixel
+// larger than the client area.
+HRGN CreateFrameRegion(int width, int height);
+
+// Paints the ground into dc.
+void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height);
+
+// Paints the ground of width × height into the record's back buffer. Stretching a picture and
+// stroking the border over the whole window are costly, so the ground is kept per window and
+// reused while the size and the theme stay.
+void PaintFrameGround(SkinWindowRecord& record, int width, int height);
+
+// Every kept ground is stale: the theme has changed.
+void ForgetFrameGrounds();
+
+}  // namespace lumbra

@@ -1,0 +1,98 @@
+// Halo and glow text on a white picture: where the text, its halo and its glow land.
+#include "draw/bitmap_object.h"
+#include "draw/graphics_object.h"
+#include "skin/skin_text.h"
+#include "skinned_test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lumbra::test {
+namespace {
+
+constexpr COLORREF kBlack = 0x000000, kRed = 0x0000FF;
+
+struct Canvas {
+    Canvas() {
+        bitmap.CreateBitmap(kWidth, kHeight);
+        graphics.CreateFromImage(bitmap);
+        graphics.Clear(0xFFFFFFFF);
+    }
+    // The pixels that match, as a box: left, top, right, bottom (inclusive); count in count.
+    RECT Find(const std::function<bool(int r, int g, int b)>& match, int& count) {
+        graphics.Dispose();
+        RECT box{kWidth, kHeight, -1, -1};
+        count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t p = bitmap.GetPixel(x, y);
+                if (!match(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF))) continue;
+                ++count;
+                box = {std::min(box.left, LONG(x)), std::min(box.top, LONG(y)), std::max(box.right, LONG(x)),
+                       std::max(box.bottom, LONG(y))};
+            }
+        }
+        return box;
+    }
+    static constexpr int kWidth = 220, kHeight = 60;
+    BitmapObject bitmap;
+    GraphicsObject graphics;
+};
+
+bool Dark(int r, int g, int b) { return r < 70 && g < 70 && b < 70; }
+bool Reddish(int r, int g, int b) { return r > 150 && g < r - 40 && b < r - 40; }
+
+TEST(SkinText, HaloLiesAPixelAroundTheText) {
+    Canvas canvas;
+    ASSERT_TRUE(DrawHaloText(canvas.graphics, L"Lumbra 活动", RectF(20, 15, 190, 30), kBlack, kRed, L"", true, 16));
+    int dark = 0, red = 0;
+    const RECT text = canvas.Find(Dark, dark);
+    const RECT halo = canvas.Find(Reddish, red);
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(red, 30);
+    // One pixel beyond the text's dark core on every side; its smoothed edge may add one more.
+    const auto onePixel = [](LONG margin) { return margin == 1 || margin == 2; };
+    EXPECT_PRED1(onePixel, text.left - halo.left);
+    EXPECT_PRED1(onePixel, halo.right - text.right);
+    EXPECT_PRED1(onePixel, text.top - halo.top);
+    EXPECT_PRED1(onePixel, halo.bottom - text.bottom);
+}
+
+TEST(SkinText, GlowSpreadsBeyondTheText) {
+    Canvas canvas;
+    ASSERT_TRUE(DrawGlowText(canvas.graphics, L"Lumbra 活动", RectF(20, 15, 190, 35), kBlack, kRed, 8, L"", 1, 16));
+    int dark = 0, glow = 0;
+    const RECT text = canvas.Find(Dark, dark);
+    const RECT around = canvas.Find([](int r, int g, int b) { return r > g + 20 && r > b + 20; }, glow);
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(glow, dark);
+    EXPECT_LE(around.left, text.left - 2);
+    EXPECT_LE(around.top, text.top - 2);
+    EXPECT_GE(around.bottom, text.bottom + 2);
+}
+
+TEST(SkinText, NoBlurOrATinyLayoutStillDrawTheTextAMissingFontNothing) {
+    struct Case {
+        const char* name;
+        RectF layout;
+        int blur;
+        const wchar_t* font;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"no blur", RectF(10, 10, 200, 30), 0, L"", true},
+                          Case{"layout smaller than the blur", RectF(10, 10, 30, 20), 40, L"", true},
+                          Case{"a font that does not exist", RectF(10, 10, 200, 30), 6, L"No Such Face 42", false}}) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas;
+        EXPECT_EQ(DrawGlowText(canvas.graphics, L"活动", c.layout, kBlack, kRed, c.blur, c.font, 0, 16), c.drawn);
+        int dark = 0;
+        canvas.Find(Dark, dark);
+        EXPECT_EQ(dark > 0, c.drawn);
+    }
+    Canvas canvas;
+    EXPECT_FALSE(DrawHaloText(canvas.graphics, L"活动", RectF(10, 10, 200, 30), kBlack, kRed, L"No Such Face 42"));
+}
+
+}  // namespace
+}  // namespace lumbra::test
