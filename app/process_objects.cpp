@@ -1,5 +1,6 @@
 #include "app/process_objects.h"
 
+#include "controls/control_skins.h"
 #include "skin/skin_settings.h"
 
 namespace lumbra {
@@ -13,6 +14,7 @@ ProcessObjects* gInstance = nullptr;
 // reachable only while all of them exist.
 ProcessObjects::ProcessObjects() {
     InitialiseSkinEngine();
+    InstallControlSkins();
     gInstance = this;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Owners for GDI handles: objects, memory DCs, selections.
+// Owners for GDI handles: objects, memory and window DCs, selections.
 #include <windows.h>
 
 #include <utility>
@@ -47,6 +47,22 @@ public:
     HDC Get() const { return dc_; }
 
 private:
+    HDC dc_;
+};
+
+// A window's client-area DC from GetDC, released with its owner.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDC() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
     HDC dc_;
 };
 

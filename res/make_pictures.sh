@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick 6: the main banner, the help banner, the
-# program icon, the six title-button glyphs and the skin's texture tile. The outputs are committed; the build does not run this script.
+# program icon, the six title-button glyphs, the skin's texture tile and the check mark. The outputs are committed; the build does not run this script.
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -138,3 +138,10 @@ convert -size 50x36 xc:none -fill none -stroke 'rgba(255,255,255,0.06)' -strokew
     tile_weave.miff
 convert tile_base.miff tile_weave.miff -compose over -composite \
     -type TrueColor -quality 92 -sampling-factor 1x1 "${clean[@]}" "$out/theme_texture.jpg"
+
+# --- Check mark, 13x12: a green tick drawn on white, whose pure white then turns transparent.
+# Its edges stay lighter shades of green, not partly transparent green: the check box makes a
+# pixel the more opaque the darker it is, so the shading carries the smoothing ---------------
+convert -size 13x12 xc:white -fill none -stroke '#178a2c' -strokewidth 2 \
+    -draw 'polyline 2,6 5,9 11,2' -depth 8 -fuzz 0.5% -transparent white \
+    "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/check_mark.png"

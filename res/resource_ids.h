@@ -16,4 +16,6 @@
 
 #define IDR_THEME_TEXTURE_JPEG 120 /* 50x36, the teal texture tile of the skin theme */
 
+#define IDR_CHECK_MARK_PNG 130 /* 13x12, the tick of a checked check box: green on transparent white */
+
 #endif

@@ -32,7 +32,7 @@ void RestoreFromCache(HDC back, const BufferSurface& cache, POINT origin, const 
     GdiFlush();
 }
 
-void Invalidate(const std::vector<ControlElement>& controls, HWND parent, bool erase) {
+void Invalidate(const ControlArray& controls, HWND parent, bool erase) {
     for (const ControlElement& control : controls) {
         if (GetParent(control.window) == parent) InvalidateRect(control.window, nullptr, erase ? TRUE : FALSE);
     }

@@ -3,8 +3,9 @@
 #include "draw/byte_buffer.h"
 #include "draw/gdip.h"
 #include "skin/buffer_surface.h"
-#include "skin/title_button_looks.h"
+#include "skin/control_array.h"
 #include "skin/control_backgrounds.h"
+#include "skin/title_button_looks.h"
 #include "skin/tooltip_object.h"
 
 #include <windows.h>
@@ -47,13 +48,6 @@ struct DockedPanel {
 struct FadeState {
     int button = 0;          // 1-based title button, 0 none
     int step = 0;            // 0-8
-};
-
-// What every skinned child control's element starts with; the control skins add their own
-// fields in records derived from it.
-struct ControlElement {
-    HWND window = nullptr;
-    WNDPROC oldWindowProc = nullptr;
 };
 
 // A registered container (tab control, group box, panel). The fill lies behind the container
@@ -106,15 +100,15 @@ struct SkinWindowRecord {
     int statusFontSize = 12;
 
     // Registered child controls, by class; a control's "Hw_lbID" is its 1-based position.
-    std::vector<ControlElement> buttons;
-    std::vector<ControlElement> edits;
-    std::vector<ControlElement> lists;
-    std::vector<ControlElement> trackbars;
-    std::vector<ControlElement> progressBars;
-    std::vector<ControlElement> comboBoxes;
-    std::vector<ControlElement> upDowns;
-    std::vector<ControlElement> headers;
-    std::vector<ControlElement> toolbars;
+    ControlArray buttons;
+    ControlArray edits;
+    ControlArray lists;
+    ControlArray trackbars;
+    ControlArray progressBars;
+    ControlArray comboBoxes;
+    ControlArray upDowns;
+    ControlArray headers;
+    ControlArray toolbars;
     std::vector<ContainerElement> containers;
     ControlBackgrounds controlBackgrounds;  // brushes handed to translucent child controls
     std::vector<DockedPanel> dockedPanels;

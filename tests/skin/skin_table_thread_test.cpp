@@ -29,7 +29,7 @@ SkinnedPair CreatePair() {
 std::unique_ptr<SkinWindowRecord> RecordFor(const SkinnedPair& pair) {
     auto record = std::make_unique<SkinWindowRecord>();
     record->window = pair.window;
-    record->buttons.push_back(ControlElement{pair.control, nullptr});
+    record->buttons.Append(std::make_unique<ControlElement>()).window = pair.control;
     return record;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace lumbra::test {
 namespace {
 
@@ -121,7 +123,7 @@ TEST(SkinnedWindowProc, DestroyingAWindowRenumbersTheLaterOnesAndTheirControls) 
     // Registered as the button skin registers its controls.
     const HWND control = CreateWindowExW(0, L"BUTTON", L"按钮", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, last.Handle(),
                                          nullptr, GetModuleHandleW(nullptr), nullptr);
-    last.Record().buttons.push_back({control, nullptr});
+    last.Record().buttons.Append(std::make_unique<ControlElement>()).window = control;
     SetPropW(control, kPropSkinIndex, reinterpret_cast<HANDLE>(1));
     SetPropW(control, kPropOwnerIndex, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(n + 2)));
 

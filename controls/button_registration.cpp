@@ -1,0 +1,92 @@
+#include "controls/button_registration.h"
+
+#include "controls/button_classification.h"
+#include "controls/button_entry.h"
+#include "controls/button_window_proc.h"
+#include "controls/control_font.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+#include <memory>
+#include <string>
+
+namespace lumbra {
+namespace {
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void SetNumber(HWND window, const wchar_t* name, int number) {
+    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
+}
+
+// Appends the element and hands the control to ButtonWindowProc.
+ButtonEntry* Register(int skinIndex, HWND control, int kind) {
+    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record || FindButtonEntry(skinIndex, control) != 0) return nullptr;
+    auto built = std::make_unique<ButtonEntry>();
+    built->window = control;
+    built->kind = kind;
+    built->caption = WindowText(control);
+    ButtonEntry& entry = record->buttons.Append(std::move(built));
+    SetNumber(control, kPropSkinIndex, record->buttons.Size());
+    SetNumber(control, kPropOwnerIndex, skinIndex);
+    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
+    SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+    return &entry;
+}
+
+// A control without a usable font still shows its caption.
+void TakeFont(ButtonEntry& entry, HWND control) {
+    const ControlFont font = ReadControlFont(control);
+    entry.fontFace = font.face.empty() ? L"宋体" : font.face;
+    entry.fontSize = font.size == 0 ? 12 : font.size;
+    entry.fontStyle = font.style;
+}
+
+template <typename Each>
+void ForEachButtonChild(HWND parent, Each each) {
+    for (HWND child = FindWindowExW(parent, nullptr, L"BUTTON", nullptr); child;
+         child = FindWindowExW(parent, child, L"BUTTON", nullptr)) {
+        each(child);
+    }
+}
+
+}  // namespace
+
+void RegisterPushButton(int skinIndex, HWND control) {
+    if (!Skin().skinChildControls) return;
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    if (ClassifyButton(style) != ButtonClass::kPushButton) return;
+    ButtonEntry* entry = Register(skinIndex, control, kPushButton);
+    if (!entry) return;
+    SetWindowLongPtrW(control, GWL_STYLE, style | BS_OWNERDRAW);
+    TakeFont(*entry, control);
+}
+
+void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
+    if (!Skin().skinChildControls) return;
+    const ButtonClass kind = ClassifyButton(GetWindowLongPtrW(control, GWL_STYLE));
+    if (kind != ButtonClass::kCheckBox && kind != ButtonClass::kRadioButton) return;
+    const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ButtonEntry* entry = Register(skinIndex, control, kind == ButtonClass::kCheckBox ? kCheckBox : kRadioButton);
+    if (!entry) return;
+    entry->checkedAtRegistration = checked;
+    entry->ownerWindow = GetParent(control);
+    TakeFont(*entry, control);
+}
+
+void RegisterPushButtons(int skinIndex, HWND parent) {
+    ForEachButtonChild(parent, [&](HWND child) { RegisterPushButton(skinIndex, child); });
+}
+
+void RegisterCheckAndRadioButtons(int skinIndex, HWND parent) {
+    ForEachButtonChild(parent, [&](HWND child) { RegisterCheckOrRadioButton(skinIndex, child); });
+}
+
+}  // namespace lumbra

@@ -1,0 +1,18 @@
+#pragma once
+// Registering the "BUTTON" children of a skinned window or container with the button skin.
+#include <windows.h>
+
+namespace lumbra {
+
+// One child: a push button not registered yet is appended to record skinIndex's buttons,
+// subclassed and switched to owner drawing; anything else is left alone.
+void RegisterPushButton(int skinIndex, HWND control);
+// One child: a check box or auto radio button not registered yet is appended and subclassed;
+// it keeps drawing itself.
+void RegisterCheckOrRadioButton(int skinIndex, HWND control);
+
+// The same for every direct "BUTTON" child of parent.
+void RegisterPushButtons(int skinIndex, HWND parent);
+void RegisterCheckAndRadioButtons(int skinIndex, HWND parent);
+
+}  // namespace lumbra
