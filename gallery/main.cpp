@@ -1,5 +1,6 @@
 // The gallery: Lumbra's skin on one window with a control of every class, for people to look
 // at and for tests to drive.
+#include "controls/control_skins.h"
 #include "draw/gdiplus_session.h"
 #include "gallery/gallery_window.h"
 #include "skin/skin_settings.h"
@@ -30,6 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 1;
     }
     lumbra::InitialiseSkinEngine();
+    lumbra::InstallControlSkins();
     lumbra::gallery::GalleryWindow gallery;
     if (!gallery.Open()) {
         std::fprintf(stderr, "gallery: the window could not be created (error %lu)\n", GetLastError());

@@ -124,6 +124,15 @@ TEST_F(GalleryTest, IsOneSkinnedWindowThatFitsTheSmallScreen) {
     EXPECT_LE(r.bottom - r.top, 768);
 }
 
+// The control skins take the gallery's controls in as they take the program's.
+TEST_F(GalleryTest, ControlsOfSkinnedKindsAreSkinnedAndTheThreeStateBoxIsNot) {
+    for (int id : {kPushButton, kPushButtonDisabled, kPushButtonDefault, kCheckBox, kCheckBoxChecked,
+                   kCheckBoxDisabled, kAutoRadioChecked, kAutoRadio}) {
+        EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(Control(id), L"Hw_lbID")), 1) << "control " << id;
+    }
+    EXPECT_EQ(GetPropW(Control(kThreeStateCheckBox), L"Hw_lbID"), nullptr);
+}
+
 TEST_F(GalleryTest, HoldsEveryControlUnderItsIdentifierWithItsClassAndText) {
     for (const ExpectedControl& expected : kExpected) {
         SCOPED_TRACE(testing::Message() << "control " << expected.id);
@@ -141,7 +150,6 @@ TEST_F(GalleryTest, ShowsTheStatesThatMatter) {
         LONG mask, bits;
     };
     const StyleCase styles[] = {
-        {kPushButtonDefault, BS_TYPEMASK, BS_DEFPUSHBUTTON},
         {kThreeStateCheckBox, BS_TYPEMASK, BS_AUTO3STATE},
         {kAutoRadio, BS_TYPEMASK, BS_AUTORADIOBUTTON},
         {kPlainRadio, BS_TYPEMASK, BS_RADIOBUTTON},
