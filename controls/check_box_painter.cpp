@@ -5,13 +5,26 @@
 #include "controls/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
 #include "draw/image_object.h"
+#include "skin/skin_settings.h"
 
 namespace lumbra {
 namespace {
 
+// Tinting the tick reads and writes every pixel and encodes a picture: done again only when the
+// accent colour changes, not on every paint of a checked box.
+const ByteBuffer& CheckMarkOfAccent() {
+    thread_local COLORREF tintedFor = CLR_INVALID;
+    thread_local ByteBuffer picture;
+    if (tintedFor != Skin().accentColour || picture.empty()) {
+        picture = MakeCheckMarkPicture();
+        tintedFor = Skin().accentColour;
+    }
+    return picture;
+}
+
 void DrawCheckMark(GraphicsObject& g, float x, float c) {
     ImageObject mark;
-    if (!mark.LoadFromBytes(MakeCheckMarkPicture())) return;
+    if (!mark.LoadFromBytes(CheckMarkOfAccent())) return;
     const auto w = static_cast<float>(mark.GetWidth()), h = static_cast<float>(mark.GetHeight());
     // Twice at the same place: one pass of the tinted tick is too faint.
     g.DrawImageRect(mark, x, c, w, h);
