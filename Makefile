@@ -4,7 +4,7 @@ export LUMBRA_SITE ?= http://127.0.0.1:18080
 export JOBS ?= 2
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run gallery test bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -14,6 +14,9 @@ build:
 
 run: build
 	@bash scripts/run.sh
+
+gallery: build
+	@bash scripts/gallery.sh
 
 test: build
 	@bash scripts/test.sh $(CTEST_ARGS)
