@@ -8,6 +8,7 @@
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
 #include "skin/apply_window_skin.h"
+#include "skin/buffer_surface.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -111,19 +112,6 @@ void FillOwnShape(HDC dc, HWND control, const ContainerElement& container, const
     }
 }
 
-// A top-down 32-bit DIB: the same pixels a GDI+ ARGB bitmap hands out, without the detour.
-HBITMAP NewSnapshotBitmap(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
 }  // namespace
 
 HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
@@ -133,7 +121,7 @@ HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
     const auto plan = PlanBackground(control);
     if (!plan) return nullptr;
 
-    const HBITMAP bitmap = NewSnapshotBitmap(width, height);
+    const HBITMAP bitmap = CreateTopDownDib(width, height);
     const HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
     if (!dc) {
         if (bitmap) DeleteObject(bitmap);

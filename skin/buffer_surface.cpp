@@ -2,6 +2,20 @@
 
 namespace lumbra {
 
+HBITMAP CreateTopDownDib(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bits) *bits = pixels;
+    return bitmap;
+}
+
 bool BufferSurface::SetBitmap(HBITMAP bitmap) {
     if (!bitmap) return false;
     if (!dc_) {
@@ -38,16 +52,7 @@ bool BufferSurface::Resize(int width, int height) {
         return false;
     }
     if (bitmap_ && width == width_ && height == height_) return true;
-    // A top-down DIB section: GDI+ and BitBlt both work on it without a format conversion.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return SetBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    return SetBitmap(CreateTopDownDib(width, height));
 }
 
 void BufferSurface::Reset() {

@@ -6,6 +6,10 @@
 
 namespace lumbra {
 
+// A top-down 32-bit DIB section: GDI+ and BitBlt both work on it without a format conversion.
+// bits, when given, receives its pixels (0xAARRGGBB, row by row from the top).
+HBITMAP CreateTopDownDib(int width, int height, void** bits = nullptr);
+
 class BufferSurface {
 public:
     BufferSurface() = default;

@@ -1,5 +1,6 @@
 #include "snapshot_fixture.h"
 
+#include "skin/buffer_surface.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -10,15 +11,8 @@
 namespace lumbra::test {
 
 HBITMAP PatternBitmap(int width, int height, std::uint8_t tag) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateTopDownDib(width, height, &bits);
     if (!bitmap) return nullptr;
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < height; ++y) {
