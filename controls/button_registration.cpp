@@ -7,18 +7,13 @@
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
+#include "skin/window_text.h"
 
 #include <memory>
 #include <string>
 
 namespace lumbra {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 void SetNumber(HWND window, const wchar_t* name, int number) {
     SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
@@ -31,7 +26,7 @@ ButtonEntry* Register(int skinIndex, HWND control, int kind) {
     auto built = std::make_unique<ButtonEntry>();
     built->window = control;
     built->kind = kind;
-    built->caption = WindowText(control);
+    built->caption = WindowTextOf(control);
     ButtonEntry& entry = record->buttons.Append(std::move(built));
     SetNumber(control, kPropSkinIndex, record->buttons.Size());
     SetNumber(control, kPropOwnerIndex, skinIndex);

@@ -4,17 +4,12 @@
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/skin_text.h"
+#include "skin/window_text.h"
 
 #include <algorithm>
 
 namespace lumbra {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
     }
     if (skin.appIcon) DrawIconEx(record->back.Dc(), iconX, iconY, skin.appIcon, 17, 17, 0, nullptr, DI_NORMAL);
     if (textWidth > 0) {
-        DrawHaloText(*g, text ? *text : WindowText(record->window),
+        DrawHaloText(*g, text ? *text : WindowTextOf(record->window),
                      RectF(static_cast<float>(iconX + 20), static_cast<float>(iconY + 2), static_cast<float>(textWidth),
                            static_cast<float>(kTextHeight)),
                      record->captionColour, record->captionShadowColour, record->captionFont,
