@@ -15,10 +15,6 @@
 namespace lumbra {
 namespace {
 
-void SetNumber(HWND window, const wchar_t* name, int number) {
-    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
-}
-
 // Appends the element and hands the control to ButtonWindowProc.
 ButtonEntry* Register(int skinIndex, HWND control, int kind) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
@@ -28,8 +24,8 @@ ButtonEntry* Register(int skinIndex, HWND control, int kind) {
     built->kind = kind;
     built->caption = WindowTextOf(control);
     ButtonEntry& entry = record->buttons.Append(std::move(built));
-    SetNumber(control, kPropSkinIndex, record->buttons.Size());
-    SetNumber(control, kPropOwnerIndex, skinIndex);
+    SetNumberProperty(control, kPropSkinIndex, record->buttons.Size());
+    SetNumberProperty(control, kPropOwnerIndex, skinIndex);
     entry.oldWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
     SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));

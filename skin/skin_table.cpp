@@ -7,14 +7,10 @@
 namespace lumbra {
 namespace {
 
-void SetNumber(HWND window, const wchar_t* name, int number) {
-    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
-}
-
 void Renumber(const SkinWindowRecord& record, int number) {
-    SetNumber(record.window, kPropSkinIndex, number);
+    SetNumberProperty(record.window, kPropSkinIndex, number);
     auto renumberControls = [number](const auto& elements) {
-        for (const auto& element : elements) SetNumber(element.window, kPropOwnerIndex, number);
+        for (const auto& element : elements) SetNumberProperty(element.window, kPropOwnerIndex, number);
     };
     renumberControls(record.buttons);
     renumberControls(record.edits);
@@ -25,7 +21,7 @@ void Renumber(const SkinWindowRecord& record, int number) {
     renumberControls(record.upDowns);
     renumberControls(record.headers);
     renumberControls(record.containers);
-    for (const auto& toolbar : record.toolbars) SetNumber(toolbar.window, kPropToolbarOwner, number);
+    for (const auto& toolbar : record.toolbars) SetNumberProperty(toolbar.window, kPropToolbarOwner, number);
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ int SkinTable::Append(std::unique_ptr<SkinWindowRecord> record) {
     const HWND window = record->window;
     records_.push_back(std::move(record));
     const int number = static_cast<int>(records_.size());
-    SetNumber(window, kPropSkinIndex, number);
+    SetNumberProperty(window, kPropSkinIndex, number);
     return number;
 }
 
@@ -96,6 +92,10 @@ SkinTable& TheSkinTable() {
 
 int NumberProperty(HWND window, const wchar_t* name) {
     return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, name)));
+}
+
+void SetNumberProperty(HWND window, const wchar_t* name, int number) {
+    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
 }
 
 SkinWindowRecord* RecordOf(HWND window) { return TheSkinTable().RecordOf(window); }

@@ -44,5 +44,6 @@ SkinTable& TheSkinTable();
 SkinWindowRecord* RecordOf(HWND window);
 // The number in a window's property, 0 when absent.
 int NumberProperty(HWND window, const wchar_t* name);
+void SetNumberProperty(HWND window, const wchar_t* name, int number);
 
 }  // namespace lumbra
