@@ -33,12 +33,8 @@ TEST(ClosingDuringASlowFetch, EveryCloseEndsWithCodeZeroWithinOneSecond) {
     trickle.endless = true;
     trickle.pauseMs = 100;
 
-    // Wine itself ends processes slowly while a new prefix settles (2.4 s seen for the first
-    // close): untimed rounds run until one close takes under a second, then 50 are timed.
-    constexpr int kMaxWarmUps = 10, kTimedRounds = 50;
-    int warmUps = 0, timed = 0;
     DWORD slowest = 0;
-    for (int round = 0; timed < kTimedRounds; ++round) {
+    for (int round = 0; round < 50; ++round) {
         server.Serve("/rjxx.txt", {round % 2 ? silent : trickle});
         server.Serve("/zxhd.txt", {round % 2 ? trickle : silent});
         const size_t requestsBefore = server.Requests().size();
@@ -50,20 +46,12 @@ TEST(ClosingDuringASlowFetch, EveryCloseEndsWithCodeZeroWithinOneSecond) {
                   nullptr)
             << "round " << round << ": no fetch under way";
 
-        const bool warmingUp = warmUps >= 0 && warmUps < kMaxWarmUps;
         const DWORD start = GetTickCount();
         PostMessageW(window, WM_CLOSE, 0, 0);
-        const auto code = lumbra.WaitForExit(warmingUp ? 10000 : 1000);
+        const auto code = lumbra.WaitForExit(1000);
         const DWORD elapsed = GetTickCount() - start;
-        ASSERT_EQ(code, std::optional<DWORD>(0)) << "round " << round << " after " << elapsed << " ms";
-        if (warmingUp && elapsed >= 1000) {
-            std::printf("warm-up close: %lu ms\n", static_cast<unsigned long>(elapsed));
-            ++warmUps;
-            continue;
-        }
-        warmUps = -1;  // settled: every close from here on is timed
         slowest = std::max(slowest, elapsed);
-        ++timed;
+        ASSERT_EQ(code, std::optional<DWORD>(0)) << "round " << round << " after " << elapsed << " ms";
     }
     std::printf("slowest of 50 closes: %lu ms\n", static_cast<unsigned long>(slowest));
 }
