@@ -52,9 +52,11 @@ TEST_F(SkinnedWindowsTest, BothWindowsWearTheSkinnedFrameAtTheirDesignSizes) {
     };
     HWND help = HelpWindowOpen();
     ASSERT_TRUE(help);
+    // The help window first: it opens in front of the main window, and goes before the main
+    // window's picture is taken.
     const Case cases[] = {
-        {window_.Window(), 615, 458, {kHelpButton, kMenuButton, kMinimizeButton, kCloseButton}, L"main_window_frame"},
         {help, 480, 261, {kCloseButton}, L"help_window_frame"},
+        {window_.Window(), 615, 458, {kHelpButton, kMenuButton, kMinimizeButton, kCloseButton}, L"main_window_frame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -81,6 +83,9 @@ TEST_F(SkinnedWindowsTest, BothWindowsWearTheSkinnedFrameAtTheirDesignSizes) {
         const ScreenCapture shot = SettledCapture(c.window);
         ASSERT_FALSE(shot.Empty());
         EXPECT_FALSE(SaveScreenshot(shot, c.screenshot).empty());
+        if (c.window != help) continue;
+        DestroyWindow(help);
+        PumpFor(200);  // the main window repaints where the help window was
     }
 }
 
