@@ -1,0 +1,131 @@
+// The gallery in its own process's hands: every control class in each state a user meets
+// (normal, hot, pressed, focused, disabled), one screenshot per state for people to look at,
+// and a check that the driven controls really change their look.
+#include "controls/control_skins.h"
+#include "draw/gdiplus_session.h"
+#include "gallery/gallery_ids.h"
+#include "gallery/gallery_window.h"
+#include "screenshot.h"
+#include "skin/skin_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace lumbra::gallery {
+namespace {
+
+using test::ScreenCapture;
+
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+RECT ScreenRect(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// How many pixels of the control's area differ between two captures of the gallery.
+int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, HWND control) {
+    const std::vector<uint32_t> a = before.Part(ScreenRect(control));
+    const std::vector<uint32_t> b = after.Part(ScreenRect(control));
+    if (a.size() != b.size()) return -1;
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
+    return changed;
+}
+
+class GalleryStates : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session_ = std::make_unique<GdiplusSession>();
+        InitialiseSkinEngine();
+        InstallControlSkins();
+        gallery_ = std::make_unique<GalleryWindow>();
+        if (session_->Ok() && gallery_->Open()) window_ = gallery_->Window();
+        SetForegroundWindow(window_);
+        ParkCursor();
+    }
+    static void TearDownTestSuite() {
+        gallery_.reset();
+        session_.reset();
+    }
+
+    void SetUp() override { ASSERT_NE(window_, nullptr) << "the gallery did not open"; }
+
+    static void ParkCursor() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2); }
+    static HWND Control(int id) { return GetDlgItem(window_, id); }
+
+    // What the screen shows once painting settles, saved under the state's name. Hot looks are
+    // painted by the mouse move alone, so a full repaint would wipe them: only settled states
+    // repaint first.
+    static ScreenCapture Shoot(const wchar_t* state, bool repaintFirst = true) {
+        if (repaintFirst) RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        Pump(150);
+        ScreenCapture shot = test::SettledCapture(window_);
+        EXPECT_FALSE(test::SaveScreenshot(shot, std::wstring(L"gallery_") + state).empty()) << "state " << state;
+        return shot;
+    }
+
+    static inline std::unique_ptr<GdiplusSession> session_;
+    static inline std::unique_ptr<GalleryWindow> gallery_;
+    static inline HWND window_ = nullptr;
+};
+
+TEST_F(GalleryStates, EachStateShowsOnTheControlsThatHaveIt) {
+    const ScreenCapture normal = Shoot(L"normal");
+    ASSERT_FALSE(normal.Empty());
+    HWND push = Control(kPushButton);
+    constexpr LPARAM kInside = MAKELPARAM(10, 10);
+    // A look the user cannot tell from the last one is no state at all: a tenth of the
+    // button's pixels at least must change.
+    RECT client{};
+    GetClientRect(push, &client);
+    const int enough = client.right * client.bottom / 10;
+
+    // The cursor really over the button, or the hover ends at the next leave check.
+    const RECT at = ScreenRect(push);
+    SetCursorPos(at.left + 10, at.top + 10);
+    SendMessageW(push, WM_MOUSEMOVE, 0, kInside);
+    const ScreenCapture hot = Shoot(L"hot", false);
+    EXPECT_GT(ChangedPixels(normal, hot, push), enough) << "hot";
+
+    SendMessageW(push, WM_LBUTTONDOWN, MK_LBUTTON, kInside);
+    const ScreenCapture pressed = Shoot(L"pressed", false);
+    EXPECT_GT(ChangedPixels(hot, pressed, push), enough) << "pressed";
+    // Released outside: no click, and the button keeps the focus the press gave it.
+    SendMessageW(push, WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+    SendMessageW(push, WM_MOUSELEAVE, 0, 0);
+    ParkCursor();
+    SetFocus(push);
+    const ScreenCapture focused = Shoot(L"focused");
+    EXPECT_GT(ChangedPixels(normal, focused, push), 0) << "focused";
+    SetFocus(nullptr);
+
+    std::vector<HWND> enabled;
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowEnabled(child)) enabled.push_back(child);
+    }
+    for (HWND child : enabled) EnableWindow(child, FALSE);
+    const ScreenCapture disabled = Shoot(L"disabled");
+    for (HWND child : enabled) EnableWindow(child, TRUE);
+    for (int id : {kPushButton, kCheckBox, kAutoRadioChecked}) {
+        EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), 0) << "disabled control " << id;
+    }
+    Shoot(L"normal_again");
+}
+
+}  // namespace
+}  // namespace lumbra::gallery
