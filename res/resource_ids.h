@@ -18,4 +18,12 @@
 
 #define IDR_CHECK_MARK_PNG 130 /* 13x12, the tick of a checked check box: green on transparent white */
 
+/* Tiles, PNG 118x120: a white figure on a coloured rounded square */
+#define IDR_TILE_HOUSE_PNG 140       /* on red */
+#define IDR_TILE_STAR_PNG 141        /* on gold */
+#define IDR_TILE_DROP_PNG 142        /* on blue */
+#define IDR_TILE_CHECK_MARK_PNG 143  /* on green */
+#define IDR_TILE_LOUDSPEAKER_PNG 144 /* on grey */
+#define IDR_TILE_CLIPBOARD_PNG 145   /* on teal */
+
 #endif
