@@ -4,7 +4,6 @@
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
-#include "draw/path_gradient_brush_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
@@ -20,8 +19,6 @@ namespace lumbra {
 namespace {
 
 constexpr int kCorner = 5;
-constexpr int kIntersect = 1;
-constexpr int kXor = 3;
 constexpr int kAntiAlias = 4;
 constexpr int kHighQualityBicubic = 7;
 constexpr int kPixelUnit = 2;
@@ -42,33 +39,14 @@ PathObject TopRoundedPath(float x, float y, float width, float height) {
     return path;
 }
 
-void FillFromCentre(GraphicsObject& g, const PathObject& path, std::uint32_t centre, std::optional<PointF> centrePoint,
-                    float focus) {
-    PathGradientBrushObject brush;
-    if (!brush.CreateFromPath(path)) return;
-    const std::uint32_t surround = White(0);
-    int count = 1;
-    brush.SetCenterColor(centre);
-    brush.SetSurroundColors({&surround, 1}, &count);
-    if (centrePoint) brush.SetCenterPoint(*centrePoint);
-    if (focus > 0) brush.SetFocusScales(focus, focus);
-    g.FillPath(brush, path);
+void DrawRim(ItemLayers& layers, GraphicsObject& g, const Cell& c, int alpha) {
+    layers.DrawRim(g, static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h),
+                   static_cast<std::uint8_t>(alpha));
 }
 
-// A soft dark rim around the cell, widest below it.
-void DrawRim(GraphicsObject& g, const Cell& c, std::uint32_t centre) {
-    const PathObject outer = RoundedPath(c.x, c.y, c.w - 1, c.h + 2, 8);
-    const PathObject inner = RoundedPath(c.x, c.y, c.w - 1, c.h - 1, kCorner);
-    const unsigned state = g.Save();
-    g.SetClipPath(outer, kIntersect);
-    g.SetClipPath(inner, kXor);
-    FillFromCentre(g, outer, centre, std::nullopt, 0.8f);
-    g.Restore(state);
-}
-
-void DrawSelectedLook(GraphicsObject& g, const Cell& c, bool pressed) {
+void DrawSelectedLook(ItemLayers& layers, GraphicsObject& g, const Cell& c, bool pressed) {
     Stroke(g, RoundedPath(c.x, c.y, c.w - 1, c.h - 1, kCorner), Black(120));
-    DrawRim(g, c, Black(250));
+    DrawRim(layers, g, c, 250);
     Stroke(g, RoundedPath(c.x + 1, c.y + 1, c.w - 3, c.h - 3, kCorner), White(150));
     if (pressed) {
         FillGradient(g, TopRoundedPath(c.x + 1, c.y + 1, c.w - 3, c.h - 2), PointF(c.x + 1, c.y + 1),
@@ -79,15 +57,12 @@ void DrawSelectedLook(GraphicsObject& g, const Cell& c, bool pressed) {
     }
 }
 
-void DrawHotLook(GraphicsObject& g, const Cell& c, int a) {
+void DrawHotLook(ItemLayers& layers, GraphicsObject& g, const Cell& c, int a) {
     FillGradient(g, TopRoundedPath(c.x + 1, c.y + 1, c.w - 3, (c.h - 2) / 2), PointF(c.x + 1, c.y + 1),
                  PointF(c.x + 1, c.y + 1 + c.h / 2), White(a), White(a / 20));
-    PathObject glow;
-    if (glow.Create() && glow.AddArc(c.x + 1, c.y + 0.65f * c.h, c.w - 3, 0.65f * c.h, 180, 180) &&
-        glow.CloseFigure()) {
-        FillFromCentre(g, glow, White(a), PointF(c.x + c.w / 2, c.y + c.h), 0);
-    }
-    DrawRim(g, c, Black(a));
+    layers.DrawGlow(g, static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h),
+                    static_cast<std::uint8_t>(a));
+    DrawRim(layers, g, c, a);
     Stroke(g, RoundedPath(c.x, c.y, c.w - 1, c.h - 1, kCorner), Black(a));
     Stroke(g, RoundedPath(c.x + 1, c.y + 1, c.w - 3, c.h - 3, kCorner), White(a));
 }
@@ -159,20 +134,20 @@ void DrawContent(GraphicsObject& g, const PictureButtonRecord& record, const Pic
 
 }  // namespace
 
-void PaintItem(const PictureButtonRecord& record, int number, GraphicsObject& graphics, const ItemLook& look) {
+void PaintItem(PictureButtonRecord& record, int number, GraphicsObject& graphics, const ItemLook& look) {
     const PictureItem* item = record.Item(number);
     if (!item) return;
     const RectF& rect = record.itemRects[static_cast<size_t>(number - 1)];
     const Cell cell{rect.X, rect.Y, rect.Width, rect.Height};
     const bool lit = look.hotAlpha.has_value() || look.pressed || item->selected;
     if (item->option16 != 0 && lit) DrawDivider(graphics, cell, item->dividerAt);
-    if (item->selected || look.pressed) DrawSelectedLook(graphics, cell, look.pressed);
+    if (item->selected || look.pressed) DrawSelectedLook(record.layers, graphics, cell, look.pressed);
     if (look.hotAlpha) {
         const int alpha = std::clamp(*look.hotAlpha, 0, 160);
         if (item->value == 1) {
             DrawPlainHotLook(graphics, cell, alpha);
         } else {
-            DrawHotLook(graphics, cell, alpha);
+            DrawHotLook(record.layers, graphics, cell, alpha);
         }
     }
     DrawContent(graphics, record, *item, cell);

@@ -15,6 +15,6 @@ struct ItemLook {
 };
 
 // Draws item (1-based) into graphics at its cell, over whatever lies there.
-void PaintItem(const PictureButtonRecord& record, int item, GraphicsObject& graphics, const ItemLook& look);
+void PaintItem(PictureButtonRecord& record, int item, GraphicsObject& graphics, const ItemLook& look);
 
 }  // namespace lumbra

@@ -2,6 +2,7 @@
 
 #include "controls/button_layers.h"
 #include "controls/picture_button_layout.h"
+#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
@@ -11,6 +12,35 @@ namespace lumbra {
 namespace {
 
 constexpr int kSeparatorInset = 4;
+constexpr int kPixelFormat32bppRGB = 0x22009;
+
+// Drawing straight into a buffer's pixels: Wine's library takes a slow round trip through the
+// device context for every shape drawn on one, which a hover step of a dozen shapes cannot pay.
+class BufferCanvas {
+public:
+    explicit BufferCanvas(const BufferSurface& surface) {
+        DIBSECTION section{};
+        if (!surface || GetObjectW(surface.Bitmap(), sizeof section, &section) != sizeof section ||
+            !section.dsBm.bmBits) {
+            return;
+        }
+        GdiFlush();
+        if (pixels_.CreateFromScan0(section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmWidthBytes,
+                                    kPixelFormat32bppRGB, section.dsBm.bmBits)) {
+            graphics_.CreateFromImage(pixels_);
+        }
+    }
+    ~BufferCanvas() { graphics_.Dispose(); }
+    BufferCanvas(const BufferCanvas&) = delete;
+    BufferCanvas& operator=(const BufferCanvas&) = delete;
+
+    bool Ready() const { return graphics_.GetNativeHandle() != nullptr; }
+    GraphicsObject& Graphics() { return graphics_; }
+
+private:
+    BitmapObject pixels_;
+    GraphicsObject graphics_;
+};
 
 void DrawSeparators(const PictureButtonRecord& record, GraphicsObject& g) {
     const auto width = static_cast<float>(record.clientWidth), height = static_cast<float>(record.clientHeight);
@@ -58,12 +88,11 @@ bool PaintWholeStrip(PictureButtonRecord& record) {
     PaintGround(record);
     BitBlt(record.back.Dc(), 0, 0, client.right, client.bottom, record.ground.Dc(), 0, 0, SRCCOPY);
     {
-        GraphicsObject g;
-        if (g.CreateFromHdc(record.back.Dc())) {
-            for (int item = 1; item <= record.ItemCount(); ++item) PaintItem(record, item, g, {});
+        BufferCanvas canvas(record.back);
+        if (canvas.Ready()) {
+            for (int item = 1; item <= record.ItemCount(); ++item) PaintItem(record, item, canvas.Graphics(), {});
         }
     }
-    GdiFlush();
     record.needsFullPaint = false;
     return true;
 }
@@ -80,12 +109,11 @@ void RepaintItemNow(PictureButtonRecord& record, int item, const ItemLook& look)
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     BitBlt(record.back.Dc(), rect.left, rect.top, width, height, record.ground.Dc(), rect.left, rect.top, SRCCOPY);
     {
-        GraphicsObject g;
-        if (!g.CreateFromHdc(record.back.Dc())) return;
-        g.SetClipRectI(rect.left, rect.top, width, height);
-        PaintItem(record, item, g, look);
+        BufferCanvas canvas(record.back);
+        if (!canvas.Ready()) return;
+        canvas.Graphics().SetClipRectI(rect.left, rect.top, width, height);
+        PaintItem(record, item, canvas.Graphics(), look);
     }
-    GdiFlush();
     WindowDC screen(record.window);
     if (screen.Get()) PresentStrip(record, screen.Get(), rect);
 }

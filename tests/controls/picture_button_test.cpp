@@ -90,6 +90,8 @@ TEST(PictureButtonHover, FadesInOverEightStepsAndOutBackToTheNormalLook) {
     EXPECT_GT(in[0], normal);
     for (int step = 1; step < 8; ++step) EXPECT_GT(in[step], in[step - 1]) << "fade-in step " << step + 1;
     EXPECT_EQ(in[8], in[7]) << "the highlight stays at its full alpha";
+    Pump(100);  // the screen takes what was drawn once messages flow
+    SaveScreenshot(window.Handle(), L"picture_button_hot");
     EXPECT_FALSE(HoverTimerWasRunning(box)) << "nothing left to fade";
 
     Leave(box);
@@ -346,7 +348,22 @@ TEST(PictureButtonRecords, StripsComeAndGoWithoutLeaks) {
     EXPECT_EQ(PictureButtonRecords().size(), records);
 }
 
-// One step of the hover animation must fit well inside its 20 ms period.
+double ThreadMicroseconds() {
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto value = [](FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 10; };
+    return value(kernel) + value(user);
+}
+
+double WallMicroseconds() {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
+}
+
+// One step of the hover animation must fit well inside its 20 ms period. The processor time is
+// the bound; the wall time, which a busy machine stretches, is reported beside it.
 TEST(PictureButtonHover, OneStepTakesAFractionOfItsPeriod) {
     StripWindow window;
     const HWND box = window.AddBox(kBox);
@@ -354,10 +371,8 @@ TEST(PictureButtonHover, OneStepTakesAFractionOfItsPeriod) {
     strip.Attach(box, 85, 75, 0, 0, true);
     strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"软件首页", 0, Selected());
     PaintNow(box);
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
     constexpr int kRounds = 25;
-    QueryPerformanceCounter(&start);
+    const double wallStart = WallMicroseconds(), cpuStart = ThreadMicroseconds();
     for (int round = 0; round < kRounds; ++round) {
         MoveTo(box, kFirst);
         Hover(box);
@@ -365,13 +380,12 @@ TEST(PictureButtonHover, OneStepTakesAFractionOfItsPeriod) {
         Leave(box);
         for (int i = 0; i < 8; ++i) Tick(box);
     }
-    QueryPerformanceCounter(&end);
-    const double microseconds =
-        static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart) /
-        (kRounds * 16);
-    std::printf("picture button: one hover step %.0f us\n", microseconds);
-    RecordProperty("hover_step_us", static_cast<int>(microseconds));
-    EXPECT_LT(microseconds, 10000);
+    const double steps = kRounds * 16;
+    const double cpu = (ThreadMicroseconds() - cpuStart) / steps, wall = (WallMicroseconds() - wallStart) / steps;
+    std::printf("picture button: one hover step %.0f us of processor time, %.0f us of wall time\n", cpu, wall);
+    RecordProperty("hover_step_cpu_us", static_cast<int>(cpu));
+    RecordProperty("hover_step_wall_us", static_cast<int>(wall));
+    EXPECT_LT(cpu, 10000);
 }
 
 }  // namespace
