@@ -3,6 +3,7 @@
 #include "controls/picture_button_hover.h"
 #include "controls/picture_button_layout.h"
 #include "controls/picture_strip_painter.h"
+#include "draw/gdi_handles.h"
 #include "skin/window_properties.h"
 
 #include <windowsx.h>
@@ -31,10 +32,8 @@ void OnPaint(PictureButtonRecord& record) {
 // The background behind the strip moved with it.
 void OnMove(PictureButtonRecord& record) {
     if (!PaintWholeStrip(record)) return;
-    const HDC dc = GetDC(record.window);
-    if (!dc) return;
-    PresentStrip(record, dc, RECT{0, 0, record.clientWidth, record.clientHeight});
-    ReleaseDC(record.window, dc);
+    WindowDC screen(record.window);
+    if (screen.Get()) PresentStrip(record, screen.Get(), RECT{0, 0, record.clientWidth, record.clientHeight});
 }
 
 void OnLeftButtonDown(PictureButtonRecord& record, POINT point) {
