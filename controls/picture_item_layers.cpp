@@ -4,6 +4,9 @@
 #include "draw/graphics_object.h"
 #include "draw/path_gradient_brush_object.h"
 
+#include <memory>
+#include <optional>
+
 namespace lumbra {
 namespace {
 
@@ -48,19 +51,32 @@ bool PaintGlow(BitmapObject& layer, float w, float h) {
     return true;
 }
 
-// The layer with every pixel's alpha (and so its premultiplied colour) scaled by alpha / 255.
-void DrawScaled(GraphicsObject& g, const BitmapObject& layer, int x, int y, std::uint8_t alpha) {
-    if (!layer.GetNativeHandle() || alpha == 0) return;
-    Gdiplus::GpImageAttributes* attributes = nullptr;
-    if (gdip::GdipCreateImageAttributes(&attributes) != Gdiplus::Ok) return;
+struct AttributesDeleter {
+    void operator()(Gdiplus::GpImageAttributes* attributes) const { gdip::GdipDisposeImageAttributes(attributes); }
+};
+using ScopedAttributes = std::unique_ptr<Gdiplus::GpImageAttributes, AttributesDeleter>;
+
+// Attributes that scale every pixel's alpha, and so its premultiplied colour, by alpha / 255.
+ScopedAttributes AlphaScale(std::uint8_t alpha) {
+    Gdiplus::GpImageAttributes* made = nullptr;
+    if (gdip::GdipCreateImageAttributes(&made) != Gdiplus::Ok) return nullptr;
+    ScopedAttributes attributes(made);
     Gdiplus::ColorMatrix matrix{};
     for (int i = 0; i < 5; ++i) matrix.m[i][i] = 1;
     matrix.m[3][3] = static_cast<float>(alpha) / 255;
-    gdip::GdipSetImageAttributesColorMatrix(attributes, Gdiplus::ColorAdjustTypeDefault, TRUE, &matrix, nullptr,
-                                            Gdiplus::ColorMatrixFlagsDefault);
+    if (gdip::GdipSetImageAttributesColorMatrix(attributes.get(), Gdiplus::ColorAdjustTypeDefault, TRUE, &matrix,
+                                                nullptr, Gdiplus::ColorMatrixFlagsDefault) != Gdiplus::Ok) {
+        return nullptr;
+    }
+    return attributes;
+}
+
+void DrawScaled(GraphicsObject& g, const BitmapObject& layer, int x, int y, std::uint8_t alpha) {
+    if (!layer.GetNativeHandle() || alpha == 0) return;
+    const ScopedAttributes attributes = AlphaScale(alpha);
+    if (!attributes) return;
     const int w = layer.GetWidth(), h = layer.GetHeight();
-    g.DrawImageRectRectI(layer, x, y, w, h, 0, 0, w, h, kPixelUnit, attributes);
-    gdip::GdipDisposeImageAttributes(attributes);
+    g.DrawImageRectRectI(layer, x, y, w, h, 0, 0, w, h, kPixelUnit, attributes.get());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
-#include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
