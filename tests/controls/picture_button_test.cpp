@@ -71,6 +71,26 @@ TEST(PictureButtonLayout, OneCellInALargerBoxLeavesTheRemainderToTheBackground) 
     SaveScreenshot(window.Handle(), L"picture_button_layout");
 }
 
+TEST(PictureButtonLayout, LaysItemsInARowOrAColumnFivePixelsApart) {
+    struct LayoutCase {
+        bool vertical;
+        float x3, y3;
+    };
+    for (const LayoutCase c : {LayoutCase{false, 180, 0}, LayoutCase{true, 0, 160}}) {
+        StripWindow window;
+        const HWND box = window.AddBox(RECT{0, 0, 300, 250});
+        PictureButton strip;
+        strip.Attach(box, 85, 75, 0, 0, false, c.vertical);
+        for (const wchar_t* caption : {L"一", L"二", L"三"}) strip.AddItem({}, caption, 0);
+        const auto third = strip.GetItemRect(3);
+        ASSERT_TRUE(third);
+        EXPECT_EQ(third->X, c.x3) << c.vertical;
+        EXPECT_EQ(third->Y, c.y3) << c.vertical;
+        EXPECT_EQ(third->Width, 85);
+        EXPECT_EQ(third->Height, 75);
+    }
+}
+
 TEST(PictureButtonHover, FadesInOverEightStepsAndOutBackToTheNormalLook) {
     StripWindow window;
     const HWND box = window.AddBox(kBox);
