@@ -20,6 +20,7 @@ enum ControlId : int {
     kAutoRadio,
     kPlainRadio,
     kToolbar,             // its second button is disabled
+    kPictureStrip,        // four picture buttons, the first selected, a separator after the second
 
     // Edits and combo boxes
     kTextGroup = 200,

@@ -2,6 +2,7 @@
 
 #include "gallery/control_contents.h"
 #include "gallery/gallery_ids.h"
+#include "gallery/picture_strip.h"
 
 #include <commctrl.h>
 
@@ -40,6 +41,7 @@ constexpr auto kControls = std::to_array<GalleryControl>({
     {kAutoRadio, WC_BUTTONW, L"Auto radio 2", BS_AUTORADIOBUTTON, 170, 180, 130, 20},
     {kPlainRadio, WC_BUTTONW, L"Plain radio", BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP, 28, 208, 130, 20},
     {kToolbar, TOOLBARCLASSNAMEW, L"Toolbar", kToolbarStyle | WS_GROUP, 28, 250, 272, 28, AddToolbarButtons},
+    {kPictureStrip, kPictureStripClass, L"Picture buttons", 0, 28, 286, 272, 70},
 
     {kEdit, WC_EDITW, L"Edit", ES_AUTOHSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP, 340, 66, 272, 24},
     {kEditWithScrollBars, WC_EDITW, kScrollingText,

@@ -5,6 +5,7 @@
 #include "gallery/gallery_dressing.h"
 #include "gallery/gallery_ids.h"
 #include "gallery/gallery_layout.h"
+#include "gallery/picture_strip.h"
 
 #include <commctrl.h>
 
@@ -39,6 +40,7 @@ void RegisterControlClasses() {
                                                       ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
                                                       ICC_TAB_CLASSES | ICC_INTERNET_CLASSES | ICC_DATE_CLASSES};
     InitCommonControlsEx(&classes);
+    RegisterPictureStripClass();
 }
 
 // The program's face, which the skin's text drawing finds: characters 12 pixels high.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick 6: the main banner, the help banner, the
-# program icon, the six title-button glyphs, the skin's texture tile, the check mark and the scroll-bar arrows. The outputs are committed; the build does not run this script.
+# program icon, the six title-button glyphs, the skin's texture tile, the check mark, the
+# scroll-bar arrows and the six 118x120 tiles. The outputs are committed; the build does not run
+# this script.
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -161,3 +163,35 @@ arrow up '...#...' '..###..' '.#####.' '#######'
 arrow down '#######' '.#####.' '..###..' '...#...'
 arrow left '...#' '..##' '.###' '####' '.###' '..##' '...#'
 arrow right '#...' '##..' '###.' '####' '###.' '##..' '#...'
+
+# --- Tiles, 118x120: a white figure with a soft shadow on a rounded square that runs from a
+# lighter to a deeper shade of its colour, with a gloss over its upper half ---------------------
+tile() {  # name light deep draw-arguments...
+    local name=$1 light=$2 deep_=$3; shift 3
+    convert -size 118x120 xc:none -fill white -draw 'roundrectangle 3,3 114,116 22,22' square.miff
+    convert -size 118x120 gradient:"$light"-"$deep_" square.miff -compose copyopacity -composite \
+        \( -size 118x60 gradient:'rgba(255,255,255,0.30)'-'rgba(255,255,255,0.04)' -background none -extent 118x120 \
+           square.miff -compose dstin -composite \) -compose over -composite \
+        \( -size 118x120 xc:none -fill none -stroke 'rgba(0,0,0,0.35)' -strokewidth 2 \
+           -draw 'roundrectangle 4,4 113,115 21,21' \) -compose over -composite base.miff
+    convert -size 118x120 xc:none -fill white -stroke white "$@" figure.miff
+    convert figure.miff \( +clone -background black -shadow 45x2+1+2 \) +swap \
+        -background none -layers merge -crop 118x120+0+0 +repage figure_shadowed.miff
+    convert base.miff figure_shadowed.miff -compose over -composite \
+        "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/tile_$name.png"
+}
+tile house '#e8564c' '#b02a20' -strokewidth 0 \
+    -draw 'polygon 59,24 96,57 85,57 85,93 68,93 68,72 50,72 50,93 33,93 33,57 22,57'
+tile star '#f7c63a' '#d18e08' -strokewidth 0 \
+    -draw 'polygon 59.0,25.0 68.1,50.5 95.1,51.3 73.7,67.8 81.3,93.7 59.0,78.5 36.7,93.7 44.3,67.8 22.9,51.3 49.9,50.5'
+tile drop '#4a9cf0' '#1c5bb5' -strokewidth 0 \
+    -draw "path 'M 59,22 C 64,34 88,56 88,75 C 88,92 75,100 59,100 C 43,100 30,92 30,75 C 30,56 54,34 59,22 Z'"
+tile check_mark '#4cc46a' '#1f8439' \
+    -draw 'fill none stroke-width 14 stroke-linecap round stroke-linejoin round polyline 33,62 52,81 87,42'
+# The sound waves are two filled bands of rings around the cone's mouth.
+tile loudspeaker '#9aa4ac' '#5c666e' -strokewidth 0 -draw 'polygon 24,49 40,49 60,30 60,90 40,71 24,71' \
+    -draw "path 'M 72.7,45.9 A 19,19 0 0 1 72.7,74.1 L 68.7,69.7 A 13,13 0 0 0 68.7,50.3 Z'" \
+    -draw "path 'M 80.1,37.7 A 30,30 0 0 1 80.1,82.3 L 76.1,77.8 A 24,24 0 0 0 76.1,42.2 Z'"
+tile clipboard '#26b7aa' '#0d7068' -strokewidth 0 -draw 'roundrectangle 32,28 86,100 7,7' \
+    -draw 'roundrectangle 46,19 72,37 5,5' -fill '#138a80' -draw 'circle 59,24 59,27' \
+    -draw 'rectangle 42,50 76,55' -draw 'rectangle 42,63 76,68' -draw 'rectangle 42,76 66,81'

@@ -24,4 +24,12 @@
 #define IDR_ARROW_LEFT_PNG 142
 #define IDR_ARROW_RIGHT_PNG 143
 
+/* Tiles, PNG 118x120: a white figure on a coloured rounded square */
+#define IDR_TILE_HOUSE_PNG 150       /* on red */
+#define IDR_TILE_STAR_PNG 151        /* on gold */
+#define IDR_TILE_DROP_PNG 152        /* on blue */
+#define IDR_TILE_CHECK_MARK_PNG 153  /* on green */
+#define IDR_TILE_LOUDSPEAKER_PNG 154 /* on grey */
+#define IDR_TILE_CLIPBOARD_PNG 155   /* on teal */
+
 #endif

@@ -64,6 +64,7 @@ constexpr ExpectedControl kExpected[] = {
     {kDatePicker, L"SysDateTimePick32", L"6/15/2026"},
     {kTabControl, L"SysTabControl32", L"Tabs"},
     {kPanel, L"Static", L"Panel"},
+    {kPictureStrip, L"LumbraGalleryStrip", L"Picture buttons"},
 };
 
 std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L"\r\n")); }
@@ -268,6 +269,21 @@ TEST_F(GalleryTest, LaysTheControlsOutWithoutOverlaps) {
         }
     }
     EXPECT_FALSE(SaveScreenshot(SettledCapture(window_), L"gallery_test").empty());
+}
+
+// The strip's first cell shows the house tile's red ground left of the house, under the selected
+// look; the strip carries its record and the procedure it replaced.
+TEST_F(GalleryTest, ShowsThePictureButtonStrip) {
+    HWND strip = Control(kPictureStrip);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(strip, L"Hw_lbID")), 1);
+    EXPECT_NE(GetPropW(strip, L"Hw_hProc"), nullptr);
+    const ScreenCapture capture = SettledCapture(window_);
+    ASSERT_FALSE(capture.Empty());
+    const RECT r = ScreenRect(strip);
+    // 62 x 64 cells: the picture is 41.6 pixels square at (10.2, 3); the tile's red lies left of the house.
+    const uint32_t red = capture.AtScreen(POINT{r.left + 16, r.top + 24});
+    EXPECT_GT(static_cast<int>((red >> 16) & 0xFF) - static_cast<int>((red >> 8) & 0xFF), 60) << std::hex << red;
 }
 
 // A gallery of its own, for tests that change what it shows.

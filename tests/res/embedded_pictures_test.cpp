@@ -1,5 +1,6 @@
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
+#include "res/tile_pictures.h"
 #include "screenshot.h"
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <shlwapi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace lumbra {
@@ -119,6 +121,55 @@ INSTANTIATE_TEST_SUITE_P(Res, TitleGlyphs,
                                            PictureCase{IDR_GLYPH_MAXIMIZE_PNG, 26, 18},
                                            PictureCase{IDR_GLYPH_RESTORE_PNG, 26, 18},
                                            PictureCase{IDR_GLYPH_CLOSE_PNG, 38, 18}));
+
+struct TileCase {
+    TilePicture tile;
+    int dominant;  // 0 red, 1 green, 2 blue, -1 grey: the strongest channel of the square's ground
+};
+
+class Tiles : public ::testing::TestWithParam<TileCase> {
+protected:
+    GdiplusScope gdiplus_;
+};
+
+int Channel(ARGB argb, int channel) { return static_cast<int>(argb >> (16 - 8 * channel)) & 0xFF; }
+
+// A white figure in the middle of a coloured rounded square whose corners stay transparent.
+TEST_P(Tiles, AreWhiteFiguresOnARoundedSquareOfTheirColour) {
+    const ByteBuffer bytes = TilePictureBytes(GetParam().tile);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes[1], 'P');
+    BitmapPtr bitmap = Decode(bytes);
+    ASSERT_TRUE(bitmap);
+    const SIZE size = SizeOf(bitmap.get());
+    ASSERT_EQ(size.cx, 118);
+    ASSERT_EQ(size.cy, 120);
+    EXPECT_EQ(PixelOf(bitmap.get(), 0, 0) >> 24, 0u);
+    EXPECT_EQ(PixelOf(bitmap.get(), 117, 119) >> 24, 0u);
+    int white = 0;
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 40; x < 78; ++x) white += PixelOf(bitmap.get(), x, y) == 0xFFFFFFFF;
+    }
+    EXPECT_GE(white, 200);
+    const ARGB ground = PixelOf(bitmap.get(), 12, 100);
+    EXPECT_EQ(ground >> 24, 0xFFu);
+    const int r = Channel(ground, 0), g = Channel(ground, 1), b = Channel(ground, 2);
+    const int spread = std::max({r, g, b}) - std::min({r, g, b});
+    if (GetParam().dominant < 0) {
+        EXPECT_LT(spread, 40) << std::hex << ground;
+    } else {
+        const int strongest = Channel(ground, GetParam().dominant);
+        EXPECT_EQ(strongest, std::max({r, g, b})) << std::hex << ground;
+        EXPECT_GE(spread, 60) << std::hex << ground;
+    }
+}
+
+// Gold: more red than green; teal: green and blue together.
+INSTANTIATE_TEST_SUITE_P(Res, Tiles,
+                         ::testing::Values(TileCase{TilePicture::kHouse, 0}, TileCase{TilePicture::kStar, 0},
+                                           TileCase{TilePicture::kDrop, 2}, TileCase{TilePicture::kCheckMark, 1},
+                                           TileCase{TilePicture::kLoudspeaker, -1},
+                                           TileCase{TilePicture::kClipboard, 1}));
 
 TEST(EmbeddedPicture, UnknownNumberGivesEmptySpan) {
     EXPECT_TRUE(EmbeddedPicture(4242).empty());

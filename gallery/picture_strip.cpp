@@ -1,0 +1,42 @@
+#include "gallery/picture_strip.h"
+
+#include "controls/picture_button.h"
+#include "gallery/gallery_ids.h"
+#include "res/tile_pictures.h"
+
+namespace lumbra::gallery {
+namespace {
+
+constexpr int kCellWidth = 62;
+constexpr int kCellHeight = 64;
+
+}  // namespace
+
+bool RegisterPictureStripClass() {
+    static const ATOM atom = [] {
+        WNDCLASSEXW type{};
+        type.cbSize = sizeof(type);
+        type.lpfnWndProc = DefWindowProcW;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.hCursor = LoadCursorW(nullptr, IDC_HAND);
+        type.lpszClassName = kPictureStripClass;
+        return RegisterClassExW(&type);
+    }();
+    return atom != 0;
+}
+
+// The record lives with the strip's window; the object only names it.
+void DressPictureStrip(HWND window) {
+    PictureButton strip;
+    if (!strip.Attach(GetDlgItem(window, kPictureStrip), kCellWidth, kCellHeight, 0, 0, true)) return;
+    PictureItemOptions first;
+    first.selected = true;
+    first.tipText = L"软件首页";
+    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"首页", 0, first);
+    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"热门", 0);
+    strip.AddItem(TilePictureBytes(TilePicture::kDrop), L"最新", 0);
+    strip.AddItem(TilePictureBytes(TilePicture::kCheckMark), L"友链", 0);
+    strip.AddSeparator(2);
+}
+
+}  // namespace lumbra::gallery
