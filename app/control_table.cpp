@@ -128,4 +128,14 @@ void ShowTabPage(HWND tabControl, int index) {
     if (index >= 0 && static_cast<size_t>(index) < pages.size()) ShowWindow(pages[static_cast<size_t>(index)], SW_SHOW);
 }
 
+std::wstring TabPageText(HWND tabControl, int index) {
+    wchar_t text[64] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    return SendMessageW(tabControl, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) ? text
+                                                                                                              : L"";
+}
+
 }  // namespace lumbra

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace lumbra {
@@ -41,5 +42,7 @@ std::vector<HWND> CreateControls(HWND window, std::span<const ControlDef> table,
 
 // Shows the page of the given index of a tab control and hides its other pages.
 void ShowTabPage(HWND tabControl, int index);
+// The text of the tab control's item index: its page's name.
+std::wstring TabPageText(HWND tabControl, int index);
 
 }  // namespace lumbra

@@ -107,12 +107,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnTimer(wParam);
         return 0;
     case WM_SIZE:
-        // The navigation boxes and the tab control are repainted whole, not just the uncovered parts.
-        if (wParam != SIZE_MINIMIZED) {
-            for (int box : mw::kNavigationBoxes) InvalidateRect(Control(box), nullptr, TRUE);
-            RedrawWindow(Control(mw::高级选择夹_导航列表), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        }
+        RepaintDressing();
         return 0;
     case WM_WINDOWPOSCHANGED: {
         const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
+#include "controls/picture_button.h"
 #include "draw/gdiplus_session.h"
 #include "net/regex_object.h"
 #include "skin/skin_record.h"
@@ -28,6 +29,8 @@ public:
     // First in, last out: the objects after it may hold pictures, which need the drawing
     // library from their creation to their destruction.
     GdiplusSession gdiplus;
+    // The dressing objects: attached to their windows by the main window's dressing.
+    std::array<PictureButton, 4> navigationButtons;  // 软件首页, 热门活动, 最新活动, 友情链接
     // Status cells of the two windows' skinned status strips, three empty definitions each.
     std::vector<StatusCellDef> mainStatusCells = std::vector<StatusCellDef>(3);
     std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);

@@ -1,9 +1,12 @@
 #include "app/window_dressing.h"
 
+#include "app/control_table.h"
 #include "app/help_window.h"
+#include "app/main_window_layout.h"
 #include "app/process_objects.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
+#include "res/tile_pictures.h"
 #include "skin/apply_window_skin.h"
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
@@ -33,6 +36,23 @@ ApplySkinOptions WindowOptions(bool mainWindow, const std::vector<StatusCellDef>
 
 void OpenHelpWindow(std::span<const std::int32_t>) { LoadHelpWindow(); }
 
+// One selected item per navigation box, captioned with its tab page's name; the box's own press
+// switches the page.
+void DressNavigationButtons(HWND mainWindow) {
+    namespace mw = main_window;
+    constexpr int kCellWidth = 85, kCellHeight = 75;
+    constexpr TilePicture kPictures[] = {TilePicture::kHouse, TilePicture::kStar, TilePicture::kDrop,
+                                         TilePicture::kCheckMark};
+    const HWND tabControl = GetDlgItem(mainWindow, mw::高级选择夹_导航列表);
+    auto& buttons = TheProcessObjects().navigationButtons;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i].Attach(GetDlgItem(mainWindow, mw::kNavigationBoxes[i]), kCellWidth, kCellHeight, 0, 0, true);
+        PictureItemOptions options;
+        options.selected = true;
+        buttons[i].AddItem(TilePictureBytes(kPictures[i]), TabPageText(tabControl, static_cast<int>(i)), 0, options);
+    }
+}
+
 }  // namespace
 
 void DressMainWindow(HWND mainWindow) {
@@ -40,6 +60,11 @@ void DressMainWindow(HWND mainWindow) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
+    DressNavigationButtons(mainWindow);
+}
+
+void RepaintDressing() {
+    for (PictureButton& button : TheProcessObjects().navigationButtons) button.Repaint();
 }
 
 void WireTitleButtons(HWND mainWindow) {

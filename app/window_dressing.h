@@ -7,6 +7,8 @@ namespace lumbra {
 
 // From the main window's creation event, after its controls exist.
 void DressMainWindow(HWND mainWindow);
+// From the main window's size change: the navigation buttons and the tab control whole.
+void RepaintDressing();
 // After the loaders have started: both extra title buttons open the help window.
 void WireTitleButtons(HWND mainWindow);
 // First in the help window's creation event.
