@@ -2,7 +2,9 @@
 
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
+#include "controls/tab_skin_table.h"
 #include "skin/control_skin_hooks.h"
+#include "skin/skin_object_refresh.h"
 
 namespace lumbra {
 
@@ -12,6 +14,8 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    SetTabSkinRefreshPass(MarkAllTabSkinsForRedraw);
 }
 
 }  // namespace lumbra
