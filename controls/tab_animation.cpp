@@ -2,6 +2,7 @@
 
 #include "draw/graphics_object.h"
 #include "draw/image_object.h"
+#include "draw/stretched_image.h"
 #include "skin/frame_dc.h"
 
 #include <algorithm>
@@ -123,7 +124,8 @@ void TabAnimation::Present(ImageObject& image) {
     BitBlt(frame_.Dc(), 0, 0, width, height, background_.Dc(), 0, 0, SRCCOPY);
     {
         GraphicsObject graphics;
-        if (graphics.CreateFromHdc(frame_.Dc())) graphics.DrawImageRectI(image, 0, 0, width, height);
+        if (graphics.CreateFromHdc(frame_.Dc()))
+            DrawImageStretched(graphics, image, 0, 0, static_cast<float>(width), static_cast<float>(height));
     }
     showsFrame_ = true;
     const FrameDC screen(window_, nullptr);

@@ -5,6 +5,7 @@
 #include "draw/graphics_object.h"
 #include "draw/image_object.h"
 #include "draw/solid_brush_object.h"
+#include "draw/stretched_image.h"
 #include "draw/string_format_object.h"
 #include "skin/skin_text.h"
 
@@ -43,7 +44,8 @@ void DrawPictureItem(GraphicsObject& graphics, const TabPictureItem& item) {
     if (item.picture.empty() || !image.LoadFromBytes(item.picture)) return;
     const int width = item.width > 0 ? item.width : image.GetWidth();
     const int height = item.height > 0 ? item.height : image.GetHeight();
-    graphics.DrawImageRectI(image, item.x, item.y, width, height);
+    DrawImageStretched(graphics, image, static_cast<float>(item.x), static_cast<float>(item.y),
+                       static_cast<float>(width), static_cast<float>(height));
 }
 
 void DrawTextItem(GraphicsObject& graphics, const TabTextItem& item, SIZE client) {

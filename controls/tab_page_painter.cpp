@@ -8,6 +8,7 @@
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
+#include "draw/stretched_image.h"
 #include "draw/texture_brush_object.h"
 
 namespace lumbra {
@@ -76,7 +77,7 @@ void DrawPicture(GraphicsObject& graphics, const TabSkinRecord& record, const Pa
                                area.Y + static_cast<float>(static_cast<int>(area.Height - height) / 2), width, height);
         break;
     case kPictureStretched:
-        graphics.DrawImageRect(image, area.X, area.Y, area.Width, area.Height);
+        DrawImageStretched(graphics, image, area.X, area.Y, area.Width, area.Height);
         break;
     case kPictureTiled: {
         TextureBrushObject tiles;
