@@ -2,6 +2,7 @@
 
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
+#include "controls/toolbar_registration.h"
 #include "skin/control_skin_hooks.h"
 
 namespace lumbra {
@@ -12,6 +13,8 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    hooks.registerToolbar = RegisterToolbar;
 }
 
 }  // namespace lumbra
