@@ -2,6 +2,8 @@
 // Child windows of a skinned window that hold controls of their own (group boxes, tab controls,
 // toolbars with children, panels handed in by the application): registering one skins the
 // controls inside it and, when it fills its children, paints it over the skinned background.
+#include "skin/skin_record.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -17,7 +19,11 @@ namespace lumbra {
 int RegisterContainer(HWND window, std::optional<bool> fillsChildren = std::nullopt, COLORREF fillColour = 0,
                       std::optional<BYTE> fillAlpha = std::nullopt, std::optional<bool> outlined = std::nullopt);
 
-// "Button" with the group-box bit in its style.
+// "Button" of the group-box type.
 bool IsGroupBox(HWND window);
+
+// Container position of record owner, nullptr outside the array. Registering another container
+// may move the elements: look the element up again after anything that can register one.
+ContainerElement* ContainerAt(int owner, int position);
 
 }  // namespace lumbra

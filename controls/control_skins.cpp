@@ -3,6 +3,7 @@
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
 #include "controls/tab_skin_table.h"
+#include "controls/toolbar_registration.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_object_refresh.h"
 
@@ -14,6 +15,8 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    hooks.registerToolbar = RegisterToolbar;
 
     SetTabSkinRefreshPass(MarkAllTabSkinsForRedraw);
 }
