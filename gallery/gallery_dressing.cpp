@@ -1,6 +1,7 @@
 #include "gallery/gallery_dressing.h"
 
 #include "gallery/gallery_layout.h"
+#include "gallery/gallery_tab_skin.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "skin/apply_window_skin.h"
@@ -36,6 +37,7 @@ void DressGallery(HWND window) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(window, GalleryOptions());
+    DressTabSkin(window);
 }
 
 }  // namespace lumbra::gallery

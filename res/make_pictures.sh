@@ -145,3 +145,21 @@ convert tile_base.miff tile_weave.miff -compose over -composite \
 convert -size 13x12 xc:white -fill none -stroke '#178a2c' -strokewidth 2 \
     -draw 'polyline 2,6 5,9 11,2' -depth 8 -fuzz 0.5% -transparent white \
     "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/check_mark.png"
+
+# --- Tab-skin animation, 32x32 GIF: a gold light running round a ring of eight dots on a
+# teal badge, resting a while on the last frame, so its frames have delays of their own ------
+spinner=()
+for ((i = 0; i < 8; i++)); do
+    dots=()
+    for ((d = 0; d < 8; d++)); do
+        read -r x y < <(awk -v d="$d" 'BEGIN { a = d * 3.14159265 / 4; printf "%.1f %.1f\n", 16 + 10 * sin(a), 16 - 10 * cos(a) }')
+        colour='#5fb8ae'
+        [ "$d" -eq "$(((i + 7) % 8))" ] && colour='#c9a652'
+        [ "$d" -eq "$i" ] && colour='#ffd76a'
+        dots+=(-fill "$colour" -draw "circle $x,$y $x,$(awk -v y="$y" 'BEGIN { printf "%.1f", y + 2.6 }')")
+    done
+    convert -size 32x32 xc:none +antialias -fill "$deep" -stroke white -strokewidth 1 \
+        -draw 'circle 16,16 16,1' -stroke none "${dots[@]}" "spin_$i.miff"
+    [ "$i" -lt 7 ] && spinner+=(-delay 8 "spin_$i.miff") || spinner+=(-delay 40 "spin_$i.miff")
+done
+convert -dispose Background "${spinner[@]}" -loop 0 "${clean[@]}" "$out/tab_animation.gif"

@@ -18,4 +18,6 @@
 
 #define IDR_CHECK_MARK_PNG 130 /* 13x12, the tick of a checked check box: green on transparent white */
 
+#define IDR_TAB_ANIMATION_GIF 140 /* 32x32, eight frames: the gallery's tab-skin animation */
+
 #endif
