@@ -64,6 +64,8 @@ constexpr ExpectedControl kExpected[] = {
     {kDatePicker, L"SysDateTimePick32", L"6/15/2026"},
     {kTabControl, L"SysTabControl32", L"Tabs"},
     {kPanel, L"Static", L"Panel"},
+    {kTabSkinGroup, L"Button", L"Tab skin"},
+    {kTabSkin, L"SysTabControl32", L"Tab skin"},
 };
 
 std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L"\r\n")); }
@@ -268,6 +270,22 @@ TEST_F(GalleryTest, LaysTheControlsOutWithoutOverlaps) {
         }
     }
     EXPECT_FALSE(SaveScreenshot(SettledCapture(window_), L"gallery_test").empty());
+}
+
+// The tab skin's animation sits at the right end of its page and goes through its frames.
+TEST_F(GalleryTest, TabSkinPlaysItsAnimation) {
+    const HWND tab = Control(kTabSkin);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(tab, L"Wxk_LBID")), 1);
+    const RECT r = ScreenRect(tab);
+    const RECT animation{r.left + 388, r.top + 6, r.left + 420, r.top + 38};
+    std::set<std::vector<uint32_t>> looks;
+    for (int i = 0; i < 40 && looks.size() < 4; ++i) {
+        const ScreenCapture capture = CaptureScreen(tab);
+        if (!capture.Empty()) looks.insert(capture.Part(animation));
+        Sleep(50);
+    }
+    EXPECT_GE(looks.size(), 4u) << "different frames seen";
 }
 
 // A gallery of its own, for tests that change what it shows.
