@@ -2,6 +2,7 @@
 #include "tab_skin_fixture.h"
 
 #include "controls/tab_skin_table.h"
+#include "skin/background_snapshot.h"
 #include "skin/skin_object_refresh.h"
 #include "skin/window_properties.h"
 #include "skin/skin_table.h"
@@ -298,6 +299,32 @@ TEST(TabSkinTable, DestroyingOneSkinRenumbersTheOthers) {
     EXPECT_EQ(GetPropW(second, kPropTabSkinOldProc), nullptr);
     EXPECT_EQ(TabSkinCount(), before + 1);
     EXPECT_EQ(NumberProperty(third, kPropTabSkinIndex), before + 1);
+}
+
+TEST(TabSkinPageHost, ControlsOnThePageAreSkinnedAndPaintOverThePage) {
+    TabWindow other, window;
+    const HWND plain = other.AddTabControl();
+    const HWND host = window.AddTabControl(kTabRect, true);
+    TabSkin withoutChildren, skin;
+    withoutChildren.Attach(plain);
+    EXPECT_EQ(GetPropW(plain, kPropTabHostsPage), nullptr);
+    EXPECT_FALSE(TabSkinOf(plain)->engineSkinned);
+
+    skin.Attach(host, 0);
+    skin.SetPageGradient(1, kRed, 255, kRed, 255);
+    PaintTab(skin);
+    const HWND button = GetWindow(host, GW_CHILD);
+    EXPECT_EQ(NumberProperty(host, kPropTabHostsPage), 1);
+    EXPECT_TRUE(TabSkinOf(host)->engineSkinned);
+    EXPECT_EQ(NumberProperty(button, kPropOwnerIndex), NumberProperty(window.Handle(), kPropSkinIndex));
+    // What lies behind the button is the red page, not the window's grey ground.
+    const HDC behind = TakeBackgroundSnapshot(button, RECT{0, 0, 4, 4});
+    ASSERT_NE(behind, nullptr);
+    EXPECT_PRED3(Near, GetPixel(behind, 1, 1), kRed, kTolerance) << Hex(GetPixel(behind, 1, 1));
+    ReleaseBackgroundSnapshot(behind);
+    // The page outlives the container procedure beneath it: destroying tears both down.
+    DestroyWindow(host);
+    EXPECT_EQ(TabSkinOf(host), nullptr);
 }
 
 int gHovers = 0;
