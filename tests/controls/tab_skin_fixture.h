@@ -18,6 +18,7 @@ class TabWindow {
 public:
     TabWindow();
     HWND Handle() const { return window_.Handle(); }
+    SkinWindowRecord& Record() const { return window_.Record(); }
     // A tab control with two tabs; withButton puts a push button on its page.
     HWND AddTabControl(RECT rect = kTabRect, bool withButton = false);
 

@@ -2,11 +2,13 @@
 #include "tab_skin_fixture.h"
 
 #include "controls/tab_skin_table.h"
+#include "draw/gdi_handles.h"
 #include "skin/background_snapshot.h"
 #include "skin/skin_object_refresh.h"
 #include "skin/window_properties.h"
 #include "skin/skin_table.h"
 #include "gdi_object_count.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,7 @@ TEST(TabSkinPage, RoundedOutlinedPageShowsTheGroundInsideAndTheOutlineAtItsEdge)
     TabSkin skin;
     ASSERT_GE(skin.Attach(tab, 1, 5, true, 0, {}, 3), 1);
     PaintTab(skin);
+    SaveScreenshot(window.Handle(), L"tab_skin_outlined_page");
     EXPECT_PIXEL(tab, kCentre, kGround);
     EXPECT_PIXEL(tab, (POINT{0, kTabHeight / 2}), Over(0, 150));               // outer outline, black α150
     EXPECT_PIXEL(tab, (POINT{1, kTabHeight / 2}), Over(0xFFFFFF, 120));        // inner outline, white α120
@@ -185,7 +188,9 @@ TEST(TabSkinPage, ItemsDrawInOrderOverThePage) {
     EXPECT_EQ(skin.AddTextItem(text), 1);
     text.text = L"第二";
     EXPECT_EQ(skin.AddTextItem(text), 2);
+    skin.SetPageGradient(6, kBlue, 160, RGB(255, 255, 255), 60);
     PaintTab(skin);
+    SaveScreenshot(window.Handle(), L"tab_skin_items");
     EXPECT_PIXEL(tab, (POINT{12, 12}), kGreen);
     EXPECT_PIXEL(tab, (POINT{20, 20}), kRed);   // the later item lies over the earlier one
     EXPECT_PIXEL(tab, (POINT{33, 33}), kRed);   // drawn at its own size
@@ -234,6 +239,28 @@ TEST(TabSkinPaint, APaintCopiesTheBufferAndRepaintRebuildsIt) {
     RefreshSkinObjects();
     Repaint(tab);
     EXPECT_PRED3(Near, PixelOf(tab, kCentre), kGround, kTolerance);
+}
+
+// The page is rebuilt over what lies behind the control at its new size and place.
+TEST(TabSkinPaint, SizeAndMoveRebuildThePage) {
+    TabWindow window;
+    const HWND tab = window.AddTabControl();
+    TabSkin skin;
+    skin.Attach(tab, 1, 5, true);
+    PaintTab(skin);
+    SetWindowPos(tab, nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Repaint(tab);
+    EXPECT_EQ(TabSkinOf(tab)->back.Width(), 200);
+    EXPECT_PIXEL(tab, (POINT{199, 50}), Over(0, 150));  // the outline at the new right edge
+
+    // A red ground to the right of x = 150 in the window; moving there shows it behind the page.
+    const HDC ground = window.Record().back.Dc();
+    const GdiObject<HBRUSH> red(CreateSolidBrush(kRed));
+    const RECT right{150, 0, 2000, 2000};
+    FillRect(ground, &right, red.Get());
+    SetWindowPos(tab, nullptr, 160, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_PIXEL(tab, (POINT{100, 50}), kRed);
+    EXPECT_PRED3(Near, PixelOf(tab, POINT{100, 50}), kRed, kTolerance);
 }
 
 TEST(TabSkinOperations, AnUnattachedObjectReturnsItsNotAttachedValues) {
