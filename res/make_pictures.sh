@@ -162,4 +162,7 @@ for ((i = 0; i < 8; i++)); do
         -draw 'circle 16,16 16,1' -stroke none "${dots[@]}" "spin_$i.miff"
     [ "$i" -lt 7 ] && spinner+=(-delay 8 "spin_$i.miff") || spinner+=(-delay 40 "spin_$i.miff")
 done
-convert -dispose Background "${spinner[@]}" -loop 0 "${clean[@]}" "$out/tab_animation.gif"
+convert -dispose Background "${spinner[@]}" -loop 0 "${clean[@]}" spinner.gif
+# ImageMagick puts a block of its own between each frame's control block and its picture, and
+# some decoders then read no delay for any frame but the first: drop those blocks.
+perl -0777 -pe 's/\x21\xFF\x0BImageMagick(.)(??{ ".{" . ord($1) . "}" })\x00//gs' spinner.gif >"$out/tab_animation.gif"
