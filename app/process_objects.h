@@ -2,6 +2,7 @@
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
 #include "controls/picture_button.h"
+#include "controls/tab_skin.h"
 #include "draw/gdiplus_session.h"
 #include "net/regex_object.h"
 #include "skin/skin_record.h"
@@ -31,6 +32,7 @@ public:
     GdiplusSession gdiplus;
     // The dressing objects: attached to their windows by the main window's dressing.
     std::array<PictureButton, 4> navigationButtons;  // 软件首页, 热门活动, 最新活动, 友情链接
+    TabSkin navigationTabSkin;                       // on 高级选择夹_导航列表
     // Status cells of the two windows' skinned status strips, three empty definitions each.
     std::vector<StatusCellDef> mainStatusCells = std::vector<StatusCellDef>(3);
     std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);

@@ -36,6 +36,13 @@ ApplySkinOptions WindowOptions(bool mainWindow, const std::vector<StatusCellDef>
 
 void OpenHelpWindow(std::span<const std::int32_t>) { LoadHelpWindow(); }
 
+// A rounded, outlined page without a header strip; a picture would be stretched over it.
+void DressNavigationTab(HWND mainWindow) {
+    constexpr int kRoundedPage = 1, kNoHeaderStrip = 5, kStretched = 3;
+    TheProcessObjects().navigationTabSkin.Attach(GetDlgItem(mainWindow, main_window::高级选择夹_导航列表), kRoundedPage,
+                                                 kNoHeaderStrip, true, 0, {}, kStretched);
+}
+
 // One selected item per navigation box, captioned with its tab page's name; the box's own press
 // switches the page.
 void DressNavigationButtons(HWND mainWindow) {
@@ -60,11 +67,13 @@ void DressMainWindow(HWND mainWindow) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
+    DressNavigationTab(mainWindow);
     DressNavigationButtons(mainWindow);
 }
 
 void RepaintDressing() {
     for (PictureButton& button : TheProcessObjects().navigationButtons) button.Repaint();
+    TheProcessObjects().navigationTabSkin.Repaint();
 }
 
 void WireTitleButtons(HWND mainWindow) {

@@ -19,14 +19,7 @@ namespace {
 constexpr int kXor = 3;
 
 void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint32_t centre, float focus) {
-    PathGradientBrushObject brush;
-    if (!brush.CreateFromPath(outer)) return;
-    const std::uint32_t surround = 0x00FFFFFF;
-    brush.SetCenterColor(centre);
-    int count = 1;
-    brush.SetSurroundColors({&surround, 1}, &count);
-    brush.SetFocusScales(focus, focus);
-    graphics.FillPath(brush, outer);
+    FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
 }
 
 }  // namespace
@@ -65,6 +58,17 @@ void FillGradient(GraphicsObject& graphics, const PathObject& path, PointF from,
 void Stroke(GraphicsObject& graphics, const PathObject& path, std::uint32_t argb) {
     PenObject pen;
     if (pen.Create(argb, 1)) graphics.DrawPath(pen, path);
+}
+
+void FillCentreGlow(GraphicsObject& graphics, const PathObject& path, std::uint32_t centre, std::uint32_t surround,
+                    float focusX, float focusY) {
+    PathGradientBrushObject brush;
+    if (!brush.CreateFromPath(path)) return;
+    brush.SetCenterColor(centre);
+    int count = 1;
+    brush.SetSurroundColors({&surround, 1}, &count);
+    brush.SetFocusScales(focusX, focusY);
+    graphics.FillPath(brush, path);
 }
 
 void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width, float height) {

@@ -31,6 +31,10 @@ void FillSolid(GraphicsObject& graphics, const PathObject& path, std::uint32_t a
 void FillGradient(GraphicsObject& graphics, const PathObject& path, PointF from, PointF to, std::uint32_t fromArgb,
                   std::uint32_t toArgb);
 void Stroke(GraphicsObject& graphics, const PathObject& path, std::uint32_t argb);
+// A path gradient over path: centre at the middle, surround at the outline, the centre colour
+// held over the focus scales.
+void FillCentreGlow(GraphicsObject& graphics, const PathObject& path, std::uint32_t centre, std::uint32_t surround,
+                    float focusX, float focusY);
 
 // The grey ground of a disabled radio button, check box or push button.
 void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width, float height);

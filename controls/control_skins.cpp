@@ -3,6 +3,8 @@
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
 #include "controls/picture_button.h"
+#include "controls/tab_skin_table.h"
+#include "controls/toolbar_registration.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_object_refresh.h"
 
@@ -16,6 +18,9 @@ void InstallControlSkins() {
     hooks.refreshButton = RefreshButtonAfterCommand;
 
     SetPictureButtonRefreshPass(RefreshPictureButtons);
+    hooks.registerToolbar = RegisterToolbar;
+
+    SetTabSkinRefreshPass(MarkAllTabSkinsForRedraw);
 }
 
 }  // namespace lumbra

@@ -2,6 +2,7 @@
 
 #include "gallery/gallery_layout.h"
 #include "gallery/picture_strip.h"
+#include "gallery/gallery_tab_skin.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "skin/apply_window_skin.h"
@@ -38,6 +39,7 @@ void DressGallery(HWND window) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(window, GalleryOptions());
     DressPictureStrip(window);
+    DressTabSkin(window);
 }
 
 }  // namespace lumbra::gallery

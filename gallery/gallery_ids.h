@@ -55,6 +55,10 @@ enum ControlId : int {
     kDatePicker,
     kTabControl,
     kPanel,
+
+    // Skin objects
+    kTabSkinGroup = 600,
+    kTabSkin,             // a tab skin: gradient page, picture item, text item, animation
 };
 
 }  // namespace lumbra::gallery

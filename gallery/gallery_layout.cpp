@@ -76,6 +76,8 @@ constexpr auto kControls = std::to_array<GalleryControl>({
     {kTabControl, WC_TABCONTROLW, L"Tabs", WS_TABSTOP, 652, 432, 280, 110, AddTabs},
     {kPanel, WC_STATICW, L"Panel", SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN, 652, 554, 280, 96},
 
+    {kTabSkin, WC_TABCONTROLW, L"Tab skin", 0, 28, 690, 428, 44},
+
     {kButtonsGroup, WC_BUTTONW, L"Buttons", BS_GROUPBOX | BS_LEFT, 14, 40, 300, 320, nullptr, kGroupExStyle},
     {kTextGroup, WC_BUTTONW, L"Edits and combo boxes", BS_GROUPBOX | BS_CENTER, 326, 40, 300, 320, nullptr,
      kGroupExStyle},
@@ -83,6 +85,7 @@ constexpr auto kControls = std::to_array<GalleryControl>({
     {kListsGroup, WC_BUTTONW, L"Lists", BS_GROUPBOX | BS_LEFT, 14, 372, 612, 292, nullptr, kGroupExStyle},
     {kContainersGroup, WC_BUTTONW, L"Pickers and containers", BS_GROUPBOX | BS_CENTER, 638, 372, 308, 292, nullptr,
      kGroupExStyle},
+    {kTabSkinGroup, WC_BUTTONW, L"Tab skin", BS_GROUPBOX | BS_LEFT, 14, 672, 456, 68, nullptr, kGroupExStyle},
 });
 
 }  // namespace

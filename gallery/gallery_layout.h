@@ -9,7 +9,7 @@ namespace lumbra::gallery {
 
 // The window is not resizable and fits a 1024 x 768 screen.
 inline constexpr int kWindowWidth = 960;
-inline constexpr int kWindowHeight = 700;
+inline constexpr int kWindowHeight = 768;
 inline constexpr int kTitleHeight = 30;
 inline constexpr int kStatusHeight = 25;
 

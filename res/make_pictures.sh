@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick 6: the main banner, the help banner, the
 # program icon, the six title-button glyphs, the skin's texture tile, the check mark, the
-# scroll-bar arrows and the six 118x120 tiles. The outputs are committed; the build does not run
-# this script.
+# scroll-bar arrows, the six 118x120 tiles and the tab-skin animation. The outputs are committed;
+# the build does not run this script.
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -195,3 +195,24 @@ tile loudspeaker '#9aa4ac' '#5c666e' -strokewidth 0 -draw 'polygon 24,49 40,49 6
 tile clipboard '#26b7aa' '#0d7068' -strokewidth 0 -draw 'roundrectangle 32,28 86,100 7,7' \
     -draw 'roundrectangle 46,19 72,37 5,5' -fill '#138a80' -draw 'circle 59,24 59,27' \
     -draw 'rectangle 42,50 76,55' -draw 'rectangle 42,63 76,68' -draw 'rectangle 42,76 66,81'
+
+# --- Tab-skin animation, 32x32 GIF: a gold light running round a ring of eight dots on a
+# teal badge, resting a while on the last frame, so its frames have delays of their own ------
+spinner=()
+for ((i = 0; i < 8; i++)); do
+    dots=()
+    for ((d = 0; d < 8; d++)); do
+        read -r x y < <(awk -v d="$d" 'BEGIN { a = d * 3.14159265 / 4; printf "%.1f %.1f\n", 16 + 10 * sin(a), 16 - 10 * cos(a) }')
+        colour='#5fb8ae'
+        [ "$d" -eq "$(((i + 7) % 8))" ] && colour='#c9a652'
+        [ "$d" -eq "$i" ] && colour='#ffd76a'
+        dots+=(-fill "$colour" -draw "circle $x,$y $x,$(awk -v y="$y" 'BEGIN { printf "%.1f", y + 2.6 }')")
+    done
+    convert -size 32x32 xc:none +antialias -fill "$deep" -stroke white -strokewidth 1 \
+        -draw 'circle 16,16 16,1' -stroke none "${dots[@]}" "spin_$i.miff"
+    [ "$i" -lt 7 ] && spinner+=(-delay 8 "spin_$i.miff") || spinner+=(-delay 40 "spin_$i.miff")
+done
+convert -dispose Background "${spinner[@]}" -loop 0 "${clean[@]}" spinner.gif
+# ImageMagick puts a block of its own between each frame's control block and its picture, and
+# some decoders then read no delay for any frame but the first: drop those blocks.
+perl -0777 -pe 's/\x21\xFF\x0BImageMagick(.)(??{ ".{" . ord($1) . "}" })\x00//gs' spinner.gif >"$out/tab_animation.gif"

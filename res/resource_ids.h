@@ -32,4 +32,6 @@
 #define IDR_TILE_LOUDSPEAKER_PNG 154 /* on grey */
 #define IDR_TILE_CLIPBOARD_PNG 155   /* on teal */
 
+#define IDR_TAB_ANIMATION_GIF 160 /* 32x32, eight frames: the gallery's tab-skin animation */
+
 #endif

@@ -4,6 +4,8 @@
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
 
+#include <commctrl.h>
+
 namespace lumbra {
 namespace {
 
@@ -37,6 +39,19 @@ void RefreshControlAfterCommand(WPARAM wParam, LPARAM lParam) {
         if (notification == CBN_SELCHANGE || notification == CBN_KILLFOCUS) InvalidateRect(control, nullptr, TRUE);
     } else if (const auto refresh = TheControlSkinHooks().refreshButton) {
         refresh(control, notification);
+    }
+}
+
+void RefreshControlAfterNotify(LPARAM lParam) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header) return;
+    switch (header->code) {
+    case TVN_ITEMEXPANDINGA:
+    case TVN_ITEMEXPANDEDA:
+    case TVN_ITEMEXPANDINGW:
+    case TVN_ITEMEXPANDEDW:
+        InvalidateRect(header->hwndFrom, nullptr, TRUE);
+        break;
     }
 }
 

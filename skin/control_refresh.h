@@ -7,5 +7,7 @@ namespace lumbra {
 
 // On WM_COMMAND from a child control (lParam) with its notification in the high word of wParam.
 void RefreshControlAfterCommand(WPARAM wParam, LPARAM lParam);
+// On WM_NOTIFY: a tree view that opens or closes an item repaints whole over its background.
+void RefreshControlAfterNotify(LPARAM lParam);
 
 }  // namespace lumbra

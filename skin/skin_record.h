@@ -57,6 +57,12 @@ struct ContainerElement : ControlElement {
     int fillAlpha = 0;
     bool groupBoxStyle = false;
     bool fillsChildren = false;
+    bool outlined = false;          // a plain container gets the two-tone rounded frame
+    bool needsFullPaint = false;    // the next paint goes straight to the paint DC
+    std::wstring fontFace;          // group boxes and tab controls: their font, as read
+    int fontSize = 0;
+    int fontStyle = 0;
+    std::vector<DockedPanel> dockedPanels;  // laid out inside the container when it is sized
 };
 
 struct SkinWindowRecord {

@@ -138,19 +138,6 @@ void OnWindowPosChanged(const Skinned& s) {
 }
 
 // A tree view expanding or collapsing scrolls its items without a full repaint.
-void OnNotify(LPARAM lParam) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (!header) return;
-    switch (header->code) {
-    case TVN_ITEMEXPANDINGA:
-    case TVN_ITEMEXPANDEDA:
-    case TVN_ITEMEXPANDINGW:
-    case TVN_ITEMEXPANDEDW:
-        InvalidateRect(header->hwndFrom, nullptr, TRUE);
-        break;
-    }
-}
-
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
     // Everything below the skin sees its last message while the skin is still whole.
     const LRESULT result = PassOn(window, WM_NCDESTROY, wParam, lParam);
@@ -263,7 +250,7 @@ LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         OnWindowPosChanged(s);
         break;
     case WM_NOTIFY:
-        OnNotify(lParam);
+        RefreshControlAfterNotify(lParam);
         break;
     case WM_NCDESTROY:
         return OnNcDestroy(window, wParam, lParam);

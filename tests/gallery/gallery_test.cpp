@@ -65,6 +65,10 @@ constexpr ExpectedControl kExpected[] = {
     {kTabControl, L"SysTabControl32", L"Tabs"},
     {kPanel, L"Static", L"Panel"},
     {kPictureStrip, L"LumbraGalleryStrip", L"Picture buttons"},
+}
+
+    {kTabSkinGroup, L"Button", L"Tab skin"},
+    {kTabSkin, L"SysTabControl32", L"Tab skin"},
 };
 
 std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L"\r\n")); }
@@ -284,6 +288,22 @@ TEST_F(GalleryTest, ShowsThePictureButtonStrip) {
     // 62 x 64 cells: the picture is 41.6 pixels square at (10.2, 3); the tile's red lies left of the house.
     const uint32_t red = capture.AtScreen(POINT{r.left + 16, r.top + 24});
     EXPECT_GT(static_cast<int>((red >> 16) & 0xFF) - static_cast<int>((red >> 8) & 0xFF), 60) << std::hex << red;
+}
+
+// The tab skin's animation sits at the right end of its page and goes through its frames.
+TEST_F(GalleryTest, TabSkinPlaysItsAnimation) {
+    const HWND tab = Control(kTabSkin);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(tab, L"Wxk_LBID")), 1);
+    const RECT r = ScreenRect(tab);
+    const RECT animation{r.left + 388, r.top + 6, r.left + 420, r.top + 38};
+    std::set<std::vector<uint32_t>> looks;
+    for (int i = 0; i < 40 && looks.size() < 4; ++i) {
+        const ScreenCapture capture = CaptureScreen(tab);
+        if (!capture.Empty()) looks.insert(capture.Part(animation));
+        Sleep(50);
+    }
+    EXPECT_GE(looks.size(), 4u) << "different frames seen";
 }
 
 // A gallery of its own, for tests that change what it shows.

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -173,6 +175,30 @@ INSTANTIATE_TEST_SUITE_P(Res, Tiles,
 
 TEST(EmbeddedPicture, UnknownNumberGivesEmptySpan) {
     EXPECT_TRUE(EmbeddedPicture(4242).empty());
+}
+
+// The gallery's tab-skin animation: eight frames, the last one resting longer than the others.
+TEST(TabAnimation, IsAGifOfEightFramesWithDelaysOfTheirOwn) {
+    GdiplusScope gdiplus;
+    const auto bytes = EmbeddedPicture(IDR_TAB_ANIMATION_GIF);
+    ASSERT_GE(bytes.size(), 6u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
+    BitmapPtr bitmap = Decode(bytes);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(SizeOf(bitmap.get()).cx, 32);
+    EXPECT_EQ(SizeOf(bitmap.get()).cy, 32);
+    const GUID time{0x6AEDBD6D, 0x3FB5, 0x418A, {0x83, 0xA6, 0x7F, 0x45, 0x22, 0x9D, 0xC8, 0x72}};
+    UINT frames = 0;
+    ASSERT_EQ(GdipImageGetFrameCount(bitmap.get(), &time, &frames), Ok);
+    EXPECT_EQ(frames, 8u);
+    UINT size = 0;
+    ASSERT_EQ(GdipGetPropertyItemSize(bitmap.get(), PropertyTagFrameDelay, &size), Ok);
+    std::vector<std::uint8_t> buffer(size);
+    auto* item = reinterpret_cast<PropertyItem*>(buffer.data());
+    ASSERT_EQ(GdipGetPropertyItem(bitmap.get(), PropertyTagFrameDelay, size, item), Ok);
+    const auto* delays = static_cast<const std::int32_t*>(item->value);
+    ASSERT_EQ(item->length, 8u * sizeof(std::int32_t));
+    EXPECT_EQ(std::vector<std::int32_t>(delays, delays + 8), (std::vector<std::int32_t>{8, 8, 8, 8, 8, 8, 8, 40}));
 }
 
 TEST(ProgramIcon, IsTheNamedGroupAndNotNumber129) {
