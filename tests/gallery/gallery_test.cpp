@@ -65,8 +65,6 @@ constexpr ExpectedControl kExpected[] = {
     {kTabControl, L"SysTabControl32", L"Tabs"},
     {kPanel, L"Static", L"Panel"},
     {kPictureStrip, L"LumbraGalleryStrip", L"Picture buttons"},
-}
-
     {kTabSkinGroup, L"Button", L"Tab skin"},
     {kTabSkin, L"SysTabControl32", L"Tab skin"},
 };
