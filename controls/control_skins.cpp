@@ -2,6 +2,9 @@
 
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
+#include "controls/edit_registration.h"
+#include "controls/edit_window_proc.h"
+#include "controls/overlaid_bitmap.h"
 #include "skin/control_skin_hooks.h"
 
 namespace lumbra {
@@ -12,6 +15,11 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    hooks.registerEdit = RegisterEdit;
+    hooks.registerComboBox = RegisterComboBox;
+    hooks.controlBackgroundBitmap = MakeOverlaidBitmap;
+    hooks.updateEditScrollBars = RepaintEditScrollBars;
 }
 
 }  // namespace lumbra
