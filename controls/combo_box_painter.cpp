@@ -9,7 +9,7 @@
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
-#include "draw/whole_window_dc.h"
+#include "controls/scoped_snapshot.h"
 #include "skin/apply_window_skin.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"

@@ -3,6 +3,7 @@
 #include "controls/edit_entry.h"
 #include "controls/edit_painters.h"
 #include "controls/overlaid_bitmap.h"
+#include "controls/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -10,12 +11,6 @@
 
 namespace lumbra {
 namespace {
-
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
 
 SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
 

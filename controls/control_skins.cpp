@@ -4,6 +4,7 @@
 #include "controls/button_repaint.h"
 #include "controls/edit_registration.h"
 #include "controls/edit_window_proc.h"
+#include "controls/list_registration.h"
 #include "controls/overlaid_bitmap.h"
 #include "skin/control_skin_hooks.h"
 
@@ -15,6 +16,9 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    hooks.registerList = RegisterListControl;
+    hooks.registerHeader = RegisterHeader;
 
     hooks.registerEdit = RegisterEdit;
     hooks.registerComboBox = RegisterComboBox;

@@ -5,7 +5,7 @@
 #include "controls/snapshot_canvas.h"
 #include "draw/color_convert.h"
 #include "draw/solid_brush_object.h"
-#include "draw/whole_window_dc.h"
+#include "controls/scoped_snapshot.h"
 #include "skin/skin_settings.h"
 
 namespace lumbra {

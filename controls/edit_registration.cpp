@@ -3,6 +3,7 @@
 #include "controls/combo_window_proc.h"
 #include "controls/edit_entry.h"
 #include "controls/edit_window_proc.h"
+#include "controls/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -13,23 +14,21 @@
 namespace lumbra {
 namespace {
 
-// Hands window to procedure and numbers it. A window that has the procedure already keeps the
-// one it replaced the first time: registered again, it must not call itself.
-WNDPROC Subclass(HWND window, WNDPROC procedure, int number, int skinIndex) {
-    SetNumberProperty(window, kPropSkinIndex, number);
-    SetNumberProperty(window, kPropOwnerIndex, skinIndex);
-    if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(procedure)) {
-        return reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
+// A control that has the procedure already keeps the one it replaced the first time: registered
+// again, it must not call itself.
+void Subclass(ControlElement& element, WNDPROC procedure, int number, int skinIndex) {
+    if (GetWindowLongPtrW(element.window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(procedure)) {
+        SubclassControl(element, procedure, number, skinIndex);
+        return;
     }
-    const auto replaced =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(replaced));
-    return replaced;
+    SetNumberProperty(element.window, kPropSkinIndex, number);
+    SetNumberProperty(element.window, kPropOwnerIndex, skinIndex);
+    element.oldWindowProc = reinterpret_cast<WNDPROC>(GetPropW(element.window, kPropOldWindowProc));
 }
 
 EditEntry& AppendEdit(SkinWindowRecord& record, int skinIndex, std::unique_ptr<EditEntry> built) {
     EditEntry& entry = record.edits.Append(std::move(built));
-    entry.oldWindowProc = Subclass(entry.window, &EditWindowProc, record.edits.Size(), skinIndex);
+    Subclass(entry, &EditWindowProc, record.edits.Size(), skinIndex);
     // Black text where the parent answers the control-colour message.
     SetPropW(entry.window, kPropTextColour, nullptr);
     return entry;
@@ -77,7 +76,7 @@ void RegisterComboBox(int skinIndex, HWND comboBox) {
     auto built = std::make_unique<ComboEntry>();
     built->window = comboBox;
     ComboEntry& entry = record->comboBoxes.Append(std::move(built));
-    entry.oldWindowProc = Subclass(comboBox, &ComboWindowProc, record->comboBoxes.Size(), skinIndex);
+    Subclass(entry, &ComboWindowProc, record->comboBoxes.Size(), skinIndex);
     if (!Skin().controlOverlayEnabled) return;
     if (HWND edit = FindWindowExW(comboBox, nullptr, L"Edit", nullptr)) {
         auto child = std::make_unique<EditEntry>();
