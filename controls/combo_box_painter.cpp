@@ -21,12 +21,6 @@ namespace {
 constexpr COLORREF kHoleKey = RGB(255, 0, 255);
 constexpr int kButtonWidth = 17;
 
-void ClearRect(GraphicsObject& g, const RECT& r, std::uint32_t argb) {
-    g.SetClipRectI(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    g.Clear(argb);
-    g.ResetClip();
-}
-
 RECT RectInBox(HWND child, const RECT& box) {
     RECT r{};
     GetWindowRect(child, &r);
@@ -35,18 +29,26 @@ RECT RectInBox(HWND child, const RECT& box) {
 }
 
 // Where the box's children show through: all of them (the list inset by its border) in a simple
-// box, the edit of an editable drop-down.
+// box, the edit of an editable drop-down. A hole stops inside the frame: a frame line drawn over
+// the key colour would be copied tinted with it.
 void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) {
-    const std::uint32_t key = ColorRefToArgb(kHoleKey);
+    SolidBrushObject key;
+    if (!key.Create(ColorRefToArgb(kHoleKey))) return;
+    const RECT inside{1, 1, boxRect.right - boxRect.left - 1, boxRect.bottom - boxRect.top - 1};
+    const auto cut = [&](RECT hole) {
+        if (IntersectRect(&hole, &hole, &inside)) {
+            g.FillRectangleI(key, hole.left, hole.top, hole.right - hole.left, hole.bottom - hole.top);
+        }
+    };
     HWND child = GetWindow(box, GW_CHILD);
     if (!(style & CBS_SIMPLE)) {
-        if (child) ClearRect(g, RectInBox(child, boxRect), key);
+        if (child) cut(RectInBox(child, boxRect));
         return;
     }
     for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT r = RectInBox(child, boxRect);
         if (ClassNameOf(child) == L"ComboLBox") InflateRect(&r, -2, -2);
-        ClearRect(g, r, key);
+        cut(r);
     }
 }
 
