@@ -24,15 +24,8 @@ void RepaintWhenBarless(HWND window) {
     if (OverlayMode() && !HasBars(window)) InvalidateRect(window, nullptr, TRUE);
 }
 
-void RepaintBar(HWND window, const EditEntry& entry, ScrollBarSide side, ScrollPart part) {
-    const bool vertical = side == ScrollBarSide::kVertical;
-    const HWND overlay = vertical ? entry.verticalOverlay : entry.horizontalOverlay;
-    if (overlay && (StyleOf(window) & (vertical ? WS_VSCROLL : WS_HSCROLL))) PaintScrollOverlay(window, side, part);
-}
-
-void RepaintBars(HWND window, const EditEntry& entry) {
-    RepaintBar(window, entry, ScrollBarSide::kVertical, kScrollNone);
-    RepaintBar(window, entry, ScrollBarSide::kHorizontal, kScrollNone);
+bool ShowsBar(HWND window, ScrollBarSide side) {
+    return (StyleOf(window) & (side == ScrollBarSide::kVertical ? WS_VSCROLL : WS_HSCROLL)) != 0;
 }
 
 SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
@@ -59,31 +52,24 @@ LRESULT OnEraseBackground(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 // The platform paints the ring first (border, native bars); the skin's frame and bars go over it.
-LRESULT OnNonClientPaint(HWND window, const EditEntry& entry, WPARAM wParam, LPARAM lParam) {
+LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     PaintEditFrame(window, false);
-    if (HasBars(window)) RepaintBars(window, entry);
+    RepaintScrollOverlays(window);
     return result;
 }
 
-void OnNonClientMouseMove(HWND window, const EditEntry& entry, LPARAM lParam) {
+void OnNonClientMouseMove(HWND window, LPARAM lParam) {
     for (const ScrollBarSide side : {ScrollBarSide::kVertical, ScrollBarSide::kHorizontal}) {
-        const bool vertical = side == ScrollBarSide::kVertical;
-        if ((vertical ? entry.verticalOverlay : entry.horizontalOverlay) &&
-            (StyleOf(window) & (vertical ? WS_VSCROLL : WS_HSCROLL))) {
-            PaintScrollOverlay(window, side, ScrollPartAt(window, side, lParam));
-        }
+        if (ShowsBar(window, side)) PaintScrollOverlay(window, side, ScrollPartAt(window, side, lParam));
     }
 }
 
 LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (OverlayMode()) InvalidateRect(window, nullptr, TRUE);
     const LRESULT result = CallReplaced(window, message, wParam, lParam);
-    // The replaced procedure may have run code that tore the owner down.
-    if (const EditEntry* entry = EditOf(window)) {
-        RepaintBar(window, *entry, message == WM_VSCROLL ? ScrollBarSide::kVertical : ScrollBarSide::kHorizontal,
-                   kScrollNone);
-    }
+    const ScrollBarSide side = message == WM_VSCROLL ? ScrollBarSide::kVertical : ScrollBarSide::kHorizontal;
+    if (ShowsBar(window, side)) PaintScrollOverlay(window, side, kScrollNone);
     return result;
 }
 
@@ -104,7 +90,7 @@ void OnMouseMove(HWND window, const EditEntry& entry) {
     }
     if (entry.pressed) {
         RepaintWhenBarless(window);
-        RepaintBars(window, entry);
+        RepaintScrollOverlays(window);
     }
 }
 
@@ -116,7 +102,7 @@ void OnMouseLeave(HWND window) {
 }  // namespace
 
 void RepaintEditScrollBars(HWND edit) {
-    if (const EditEntry* entry = EditOf(edit)) RepaintBars(edit, *entry);
+    if (EditOf(edit)) RepaintScrollOverlays(edit);
 }
 
 LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,11 +130,11 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETTEXT:
     case WM_NCLBUTTONDOWN:
     case WM_MOUSEWHEEL:
-        RepaintBars(window, *entry);
+        RepaintScrollOverlays(window);
         break;
     case WM_KEYDOWN:
         RepaintWhenBarless(window);
-        RepaintBars(window, *entry);
+        RepaintScrollOverlays(window);
         break;
     case WM_PAINT:
         PaintEditFrame(window, false);
@@ -156,9 +142,9 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
         return OnEraseBackground(window, wParam, lParam);
     case WM_NCPAINT:
-        return OnNonClientPaint(window, *entry, wParam, lParam);
+        return OnNonClientPaint(window, wParam, lParam);
     case WM_NCMOUSEMOVE:
-        OnNonClientMouseMove(window, *entry, lParam);
+        OnNonClientMouseMove(window, lParam);
         break;
     case WM_VSCROLL:
     case WM_HSCROLL:

@@ -13,11 +13,12 @@ enum class ScrollBarSide { kVertical, kHorizontal };
 // Which part of a bar the pointer is over.
 enum ScrollPart { kScrollNone = 0, kScrollThumb = 1, kScrollFirstArrow = 3, kScrollSecondArrow = 4 };
 
-// Hit rectangles of one overlay in its own coordinates, inclusive on all four sides.
+// Hit rectangles of one overlay in its own coordinates, inclusive on all four sides. Before the
+// overlay's first paint they hold no point.
 struct ScrollPartRects {
-    RECT firstArrow{};   // up or left
-    RECT secondArrow{};  // down or right
-    RECT thumb{};
+    RECT firstArrow{0, 0, -1, -1};   // up or left
+    RECT secondArrow{0, 0, -1, -1};  // down or right
+    RECT thumb{0, 0, -1, -1};
 };
 
 // What the element of a control with simulated bars carries: EditEntry and ListEntry derive
@@ -43,6 +44,9 @@ void PlaceScrollOverlays(HWND control);
 // Paints the overlay of that bar with part highlighted (kScrollNone for none); does nothing
 // when the control's element has no overlay for that bar.
 void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
+// What the edit and list skins do to repaint the bars: paints each overlay whose bar the
+// control's style shows, nothing highlighted.
+void RepaintScrollOverlays(HWND control);
 // The part of that bar under the screen point packed in lParam of a non-client mouse message,
 // by the rectangles of the overlay's last paint.
 ScrollPart ScrollPartAt(HWND control, ScrollBarSide side, LPARAM lParam);
