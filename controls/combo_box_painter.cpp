@@ -46,6 +46,8 @@ void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) 
         return;
     }
     for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // A hidden child (such as a list's idle simulated bar) paints nothing into its hole.
+        if (!IsWindowVisible(child)) continue;
         RECT r = RectInBox(child, boxRect);
         if (ClassNameOf(child) == L"ComboLBox") InflateRect(&r, -2, -2);
         cut(r);

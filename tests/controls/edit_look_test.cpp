@@ -109,7 +109,8 @@ TEST(ComboLook, FrameButtonAndText) {
     Shot(w.Handle(), L"controls_combos_normal");
 }
 
-// The painter leaves the holes of the children alone: what they painted stays.
+// The painter leaves the holes of the visible children alone: what they painted stays; the
+// rest, hidden children's places included, is the box's own.
 TEST(ComboLook, ChildrenShowThroughTheirHoles) {
     EditWindow w;
     for (const EditChild c : {kDropDown, kSimpleCombo}) {
@@ -121,9 +122,12 @@ TEST(ComboLook, ChildrenShowThroughTheirHoles) {
         GetWindowRect(edit, &editRect);
         const POINT inEdit{2, 2};
         const POINT inBox{editRect.left - boxRect.left + inEdit.x, editRect.top - boxRect.top + inEdit.y};
+        // (2, 1) lies inside the frame, above the edit and clear of every visible child.
         SetPixelV(WholeWindowDC(edit).Get(), inEdit.x, inEdit.y, kMarker);
+        SetPixelV(WholeWindowDC(box).Get(), 2, 1, kMarker);
         PaintComboBox(box, true);
         ExpectNear(FramePixel(box, inBox), kMarker, "the edit's own pixel");
+        ExpectNear(FramePixel(box, {2, 1}), RGB(255, 255, 255), "the box's own ground");
         ExpectNear(FramePixel(box, {WindowSize(box).cx / 2, 0}), kComboAccent, "the box's frame");
     }
 }
