@@ -130,3 +130,39 @@ TEST(EditRegistration, OddAndEmptyControls) {
 
 }  // namespace
 }  // namespace lumbra::test
+
+namespace lumbra::test {
+namespace {
+
+// The simulated bar lies over the native one and its thumb follows the scrolling, whether the
+// edit scrolls by message or (in translucent mode, where the window refreshes it) its text
+// changes.
+TEST(EditScrollBars, OverlayFollowsTheNativeBar) {
+    EditWindow w(160);
+    const HWND edit = w.Child(kScrollingEdit);
+    const EditEntry* entry = EditOf(edit);
+    ASSERT_NE(entry, nullptr);
+    Settle();
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(edit, OBJID_VSCROLL, &bar));
+    RECT overlay;
+    GetWindowRect(entry->verticalOverlay, &overlay);
+    EXPECT_TRUE(EqualRect(&overlay, &bar.rcScrollBar));
+    EXPECT_TRUE(IsWindowVisible(entry->verticalOverlay));
+
+    const LONG top = entry->verticalParts.thumb.top;
+    SendMessageW(edit, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_GT(entry->verticalParts.thumb.top, top);
+    SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(entry->verticalParts.thumb.top, top);
+
+    // Text typed at the end scrolls the edit; the window's command refresh repaints the bar.
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0"));
+    Settle();
+    EXPECT_GT(entry->verticalParts.thumb.top, top);
+}
+
+}  // namespace
+}  // namespace lumbra::test
