@@ -83,7 +83,8 @@ void RegisterListControl(int skinIndex, HWND control) {
     SubclassControl(entry, &ListWindowProc, record->lists.Size(), skinIndex);
 }
 
-// Stand-alone headers read their font too, so that their item texts show.
+// Every header reads its font, stand-alone ones too, and one without a usable font gets the
+// skin's own, so that item texts always show.
 void RegisterHeader(int skinIndex, HWND header) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!Skin().skinChildControls || !record || !header || !SameClass(ClassNameOf(header), WC_HEADERW) ||
@@ -94,8 +95,8 @@ void RegisterHeader(int skinIndex, HWND header) {
     built->window = header;
     built->hasButtons = (GetWindowLongPtrW(header, GWL_STYLE) & HDS_BUTTONS) != 0;
     const ControlFont font = ReadControlFont(header);
-    built->fontFace = font.face;
-    built->fontSize = font.size;
+    built->fontFace = font.face.empty() ? L"宋体" : font.face;
+    built->fontSize = font.size == 0 ? 12 : font.size;
     built->fontStyle = font.style;
     HeaderEntry& entry = record->headers.Append(std::move(built));
     SubclassControl(entry, &HeaderWindowProc, record->headers.Size(), skinIndex);
