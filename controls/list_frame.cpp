@@ -19,8 +19,6 @@ constexpr std::uint32_t kTransparentKey = 0xFFFF00FF;  // never copied to the sc
 constexpr COLORREF kTransparentKeyColour = RGB(0xFF, 0x00, 0xFF);
 constexpr std::uint32_t kQuietBorder = 0x5A000000;
 
-bool ExtendedStyleHasAll(LONG_PTR extended, LONG_PTR bits) { return (extended & bits) == bits; }
-
 // The ring between the window's edge and the client, as four bands, then the client in the key
 // colour. Fills, not clears: a clear ignores the clip on some drawing libraries.
 void PaintRing(GraphicsObject& g, int width, int height, const RECT& client) {
@@ -55,12 +53,8 @@ void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focuse
 }  // namespace
 
 bool HasListFrame(HWND control) {
-    if (GetWindowLongPtrW(control, GWL_STYLE) & WS_BORDER) return true;
-    const LONG_PTR extended = GetWindowLongPtrW(control, GWL_EXSTYLE);
-    for (const LONG_PTR bits : {0x100, 0x300, 0x200, 0x1, 0x188}) {
-        if (ExtendedStyleHasAll(extended, bits)) return true;
-    }
-    return false;
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_BORDER) != 0 ||
+           (GetWindowLongPtrW(control, GWL_EXSTYLE) & (WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) != 0;
 }
 
 void PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {

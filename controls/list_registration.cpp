@@ -18,6 +18,8 @@ namespace {
 
 // The tree's own background colour, which its later painting treats as transparent.
 constexpr COLORREF kTreeTransparentKey = RGB(0xFF, 0x00, 0xFF);
+// A list view with this style bit (sorted ascending) keeps its own look; its header is skinned.
+constexpr LONG_PTR kUnskinnedListViewStyle = 0x10;
 
 bool SameClass(const std::wstring& name, const wchar_t* className) { return lstrcmpiW(name.c_str(), className) == 0; }
 
@@ -35,7 +37,7 @@ ListClass Classify(HWND control) {
         return IsChildListOfComboBox(control) && !(style & LBS_OWNERDRAWFIXED) ? ListClass::kComboList
                                                                              : ListClass::kNone;
     }
-    if (SameClass(name, WC_LISTVIEWW)) return style & 0x10 ? ListClass::kNone : ListClass::kListView;
+    if (SameClass(name, WC_LISTVIEWW)) return style & kUnskinnedListViewStyle ? ListClass::kNone : ListClass::kListView;
     if (SameClass(name, WC_TREEVIEWW)) return ListClass::kTreeView;
     if (SameClass(name, WC_IPADDRESSW) || SameClass(name, DATETIMEPICK_CLASSW)) return ListClass::kPicker;
     return ListClass::kNone;
