@@ -44,6 +44,9 @@ void PlaceScrollOverlays(HWND control);
 // Paints the overlay of that bar with part highlighted (kScrollNone for none); does nothing
 // when the control's element has no overlay for that bar.
 void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
+// What the edit and list skins do to repaint the bars: paints each overlay whose bar the
+// control's style shows, nothing highlighted.
+void RepaintScrollOverlays(HWND control);
 // The part of that bar under the screen point packed in lParam of a non-client mouse message,
 // by the rectangles of the overlay's last paint.
 ScrollPart ScrollPartAt(HWND control, ScrollBarSide side, LPARAM lParam);

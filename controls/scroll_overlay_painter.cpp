@@ -78,4 +78,10 @@ void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
     canvas.Present(screen.Get());
 }
 
+void RepaintScrollOverlays(HWND control) {
+    const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+    if (style & WS_VSCROLL) PaintScrollOverlay(control, ScrollBarSide::kVertical, kScrollNone);
+    if (style & WS_HSCROLL) PaintScrollOverlay(control, ScrollBarSide::kHorizontal, kScrollNone);
+}
+
 }  // namespace lumbra

@@ -12,12 +12,6 @@
 namespace lumbra::test {
 namespace {
 
-void PaintBars(HWND control) {
-    const auto style = GetWindowLongPtrW(control, GWL_STYLE);
-    if (style & WS_VSCROLL) PaintScrollOverlay(control, ScrollBarSide::kVertical, kScrollNone);
-    if (style & WS_HSCROLL) PaintScrollOverlay(control, ScrollBarSide::kHorizontal, kScrollNone);
-}
-
 // What the edit and list skins do for their bars: the native bar paints first, the overlay
 // over it.
 LRESULT CALLBACK BarKeeper(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
@@ -27,7 +21,7 @@ LRESULT CALLBACK BarKeeper(HWND control, UINT message, WPARAM wParam, LPARAM lPa
     case WM_VSCROLL:
     case WM_HSCROLL:
     case WM_MOUSEWHEEL:
-        PaintBars(control);
+        RepaintScrollOverlays(control);
         break;
     case WM_WINDOWPOSCHANGED:
         PlaceScrollOverlays(control);

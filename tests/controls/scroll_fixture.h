@@ -33,7 +33,7 @@ private:
 
 SCROLLBARINFO NativeBar(HWND control, ScrollBarSide side);
 RECT ScreenRect(HWND window);
-// The overlay's pixels from (x, y) on, step pixels apart along the bar, count of them.
+// count pixels of the overlay along its bar, from (x, y) on.
 std::vector<COLORREF> PixelsAlong(HWND overlay, ScrollBarSide side, POINT from, int count);
 // Dispatches the thread's messages for a while.
 void Settle(DWORD milliseconds = 60);

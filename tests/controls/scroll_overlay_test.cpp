@@ -23,8 +23,10 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 std::string Describe(const RECT& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + ")";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld, %ld, %ld, %ld)", static_cast<long>(r.left), static_cast<long>(r.top),
+                  static_cast<long>(r.right), static_cast<long>(r.bottom));
+    return text;
 }
 
 int Thickness(HWND control, ScrollBarSide side) {
@@ -134,7 +136,7 @@ TEST_F(ScrollOverlay, PlacedOverTheBarInsideAFramedParent) {
         << Describe(ScreenRect(entry.verticalOverlay)) << " over " << Describe(NativeBar(list, kVertical).rcScrollBar);
 }
 
-// After the control scrolls, the next paint draws the thumb where the native one now is.
+// After the control scrolls, the bar's repaint draws the thumb where the native one now is.
 TEST_F(ScrollOverlay, ThumbFollowsTheNativeThumb) {
     const ScrollingElement& entry = w.Register(w.List());
     struct Case {
@@ -150,9 +152,9 @@ TEST_F(ScrollOverlay, ThumbFollowsTheNativeThumb) {
         const SCROLLBARINFO before = NativeBar(w.List(), c.side);
         EXPECT_TRUE(OutlineAt(c.overlay, c.side, before.xyThumbBottom - 1, before.xyThumbBottom + 2));
 
+        // The fixture's control repaints its bars after scrolling, as the edit and list skins do.
         SendMessageW(w.List(), c.message, SB_PAGEDOWN, 0);
         SendMessageW(w.List(), c.message, SB_PAGEDOWN, 0);
-        PaintScrollOverlay(w.List(), c.side, kScrollNone);
         const SCROLLBARINFO after = NativeBar(w.List(), c.side);
         ASSERT_GT(after.xyThumbTop, before.xyThumbBottom + 3) << "the thumb moved clear of where it was";
         const RECT thumb = c.parts.thumb;
