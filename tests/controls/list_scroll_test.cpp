@@ -26,7 +26,8 @@ TEST_F(ListScrolling, OverlayCoversTheNativeBar) {
     ASSERT_NE(Entry().verticalOverlay, nullptr);
     EXPECT_TRUE(IsWindowVisible(Entry().verticalOverlay));
     EXPECT_FALSE(IsWindowVisible(Entry().horizontalOverlay));
-    SCROLLBARINFO bar{sizeof bar};
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
     ASSERT_TRUE(GetScrollBarInfo(List(), OBJID_VSCROLL, &bar));
     RECT overlay{};
     GetWindowRect(Entry().verticalOverlay, &overlay);
