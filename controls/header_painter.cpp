@@ -95,6 +95,49 @@ struct ItemLook {
     bool pressed = false;
 };
 
+// The item's backgrounds and its divider, in the item's own coordinates.
+void PaintGround(GraphicsObject& g, const HeaderEntry& entry, float width, float paintedWidth, float top,
+                 float height, ItemLook look) {
+    SolidBrushObject white;
+    if (white.Create(WhiteLayer())) g.FillRectangle(white, 0, top, paintedWidth, height);
+    if (entry.hasButtons) {
+        FillVertical(g, paintedWidth, top, height, 0x50FFFFFF, Accent(120));
+    } else {
+        FillVertical(g, paintedWidth, top, height, Accent(60), Accent(10));
+    }
+    if (look.hot) FillVertical(g, width, top, height, Accent(60), 0x1E000000);
+    if (look.pressed) FillVertical(g, width, top, height, 0x1E000000, 0x78FFFFFF);
+    DrawDivider(g, width - 1, top, height);
+}
+
+// The icon (from the header's image list, which stays its owner's) and the text after it.
+void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, const HeaderItem& item, int width,
+                      int height, int margin) {
+    const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0));
+    const HICON icon =
+        (item.format & HDF_IMAGE) && images ? ImageList_GetIcon(images, item.image, ILD_TRANSPARENT) : nullptr;
+    BitmapObject picture;
+    if (icon) picture.CreateFromHICON(icon);
+    const int iconWidth = picture.GetNativeHandle() ? picture.GetWidth() : 0;
+    const int iconHeight = picture.GetNativeHandle() ? picture.GetHeight() : 0;
+    const int textWidth = MeasureTextWidth(item.text, entry.fontFace, entry.fontSize, entry.fontStyle);
+    const int x = BlockStart(item.format, width, iconWidth, textWidth, margin);
+    if (iconWidth > 0) g.DrawImage(picture, static_cast<float>(x), static_cast<float>(height - iconHeight) / 2);
+    if (icon) DestroyIcon(icon);
+
+    FontObject font;
+    StringFormatObject format;
+    SolidBrushObject ink;
+    if (entry.fontFace.empty() ||
+        !font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kUnitWorld) ||
+        !format.Create() || !format.SetTrimming(kTrimEllipsisCharacter) || !ink.Create(0xFF000000)) {
+        return;
+    }
+    const RectF box(static_cast<float>(x + iconWidth), 0, static_cast<float>(width - iconWidth - 2 * margin),
+                    static_cast<float>(height));
+    g.DrawStringW(item.text, font, ink, box, format);
+}
+
 void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, int paintedWidth, ItemLook look,
                int margin, HDC target) {
     const RECT& r = item.rect;
@@ -104,44 +147,9 @@ void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, in
     {
         GraphicsObject g;
         if (!g.CreateFromHdc(snapshot.Get())) return;
-        const auto y0 = static_cast<float>(r.top), fw = static_cast<float>(w), fh = static_cast<float>(h);
-        const auto band = static_cast<float>(paintedWidth);
-        SolidBrushObject white;
-        if (white.Create(WhiteLayer())) g.FillRectangle(white, 0, y0, band, fh);
-        if (entry.hasButtons) {
-            FillVertical(g, band, y0, fh, 0x50FFFFFF, Accent(120));
-        } else {
-            FillVertical(g, band, y0, fh, Accent(60), Accent(10));
-        }
-        if (look.hot) FillVertical(g, fw, y0, fh, Accent(60), 0x1E000000);
-        if (look.pressed) FillVertical(g, fw, y0, fh, 0x1E000000, 0x78FFFFFF);
-        DrawDivider(g, fw - 1, y0, fh);
-
-        const HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0));
-        const HICON icon = item.format & HDF_IMAGE && images ? ImageList_GetIcon(images, item.image, ILD_TRANSPARENT)
-                                                             : nullptr;
-        BitmapObject picture;
-        if (icon) picture.CreateFromHICON(icon);
-        const int iconWidth = picture.GetNativeHandle() ? picture.GetWidth() : 0;
-        const int iconHeight = picture.GetNativeHandle() ? picture.GetHeight() : 0;
-        const int textWidth = MeasureTextWidth(item.text, entry.fontFace, entry.fontSize, entry.fontStyle);
-        const int x = BlockStart(item.format, w, iconWidth, textWidth, margin);
-        if (iconWidth > 0) {
-            g.DrawImage(picture, static_cast<float>(x), static_cast<float>(h - iconHeight) / 2);
-        }
-        if (icon) DestroyIcon(icon);
-
-        FontObject font;
-        StringFormatObject format;
-        SolidBrushObject ink;
-        if (!entry.fontFace.empty() && font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize),
-                                                            entry.fontStyle, kUnitWorld) &&
-            format.Create() && format.SetTrimming(kTrimEllipsisCharacter) && ink.Create(0xFF000000)) {
-            g.DrawStringW(item.text, font, ink,
-                          RectF(static_cast<float>(x + iconWidth), 0, static_cast<float>(w - iconWidth - 2 * margin),
-                                fh),
-                          format);
-        }
+        PaintGround(g, entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
+                    static_cast<float>(h), look);
+        PaintIconAndText(g, header, entry, item, w, h, margin);
     }
     BitBlt(target, r.left, r.top, paintedWidth, h, snapshot.Get(), 0, 0, SRCCOPY);
 }

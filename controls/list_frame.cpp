@@ -18,25 +18,25 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kTransparentKey = 0xFFFF00FF;  // never copied to the screen
 constexpr COLORREF kTransparentKeyColour = RGB(0xFF, 0x00, 0xFF);
 constexpr std::uint32_t kQuietBorder = 0x5A000000;
-constexpr int kXor = 3;
 
-bool ExtendedStyleHasAll(LONG_PTR extended, LONG_PTR bits) { return (extended & bits) == bits; }
-
+// The ring between the window's edge and the client, as four bands, then the client in the key
+// colour. Fills, not clears: a clear ignores the clip on some drawing libraries.
 void PaintRing(GraphicsObject& g, int width, int height, const RECT& client) {
-    g.SetClipRectI(0, 0, width, height);
-    g.SetClipRectI(client.left, client.top, client.right - client.left, client.bottom - client.top, kXor);
-    if (Skin().controlOverlayEnabled) {
-        SolidBrushObject layer;
-        if (layer.Create(static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu)) {
-            g.FillRectangleI(layer, 0, 0, width, height);
-        }
-    } else {
-        g.Clear(kOpaqueWhite);
+    SolidBrushObject ring, key;
+    if (!ring.Create(Skin().controlOverlayEnabled
+                         ? static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu
+                         : kOpaqueWhite) ||
+        !key.Create(kTransparentKey)) {
+        return;
     }
-    g.ResetClip();
-    g.SetClipRectI(client.left, client.top, client.right - client.left, client.bottom - client.top);
-    g.Clear(kTransparentKey);
-    g.ResetClip();
+    const Rect bands[] = {{0, 0, width, client.top},
+                          {0, client.bottom, width, height - client.bottom},
+                          {0, client.top, client.left, client.bottom - client.top},
+                          {client.right, client.top, width - client.right, client.bottom - client.top}};
+    for (const Rect& band : bands) {
+        if (band.Width > 0 && band.Height > 0) g.FillRectangleI(ring, band.X, band.Y, band.Width, band.Height);
+    }
+    g.FillRectangleI(key, client.left, client.top, client.right - client.left, client.bottom - client.top);
 }
 
 void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focused) {
@@ -53,12 +53,8 @@ void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focuse
 }  // namespace
 
 bool HasListFrame(HWND control) {
-    if (GetWindowLongPtrW(control, GWL_STYLE) & WS_BORDER) return true;
-    const LONG_PTR extended = GetWindowLongPtrW(control, GWL_EXSTYLE);
-    for (const LONG_PTR bits : {0x100, 0x300, 0x200, 0x1, 0x188}) {
-        if (ExtendedStyleHasAll(extended, bits)) return true;
-    }
-    return false;
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_BORDER) != 0 ||
+           (GetWindowLongPtrW(control, GWL_EXSTYLE) & (WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) != 0;
 }
 
 void PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {

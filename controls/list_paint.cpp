@@ -3,6 +3,7 @@
 #include "controls/overlaid_background.h"
 #include "controls/replaced_procedure.h"
 #include "controls/scoped_snapshot.h"
+#include "draw/gdi_handles.h"
 #include "skin/frame_dc.h"
 
 namespace lumbra {
@@ -16,6 +17,13 @@ void InvalidateVisibleChildren(HWND window) {
     }
 }
 
+// A tree handed a DC draws its items without its ground: the ground is laid in first.
+void FillWithKey(HDC dc, int width, int height) {
+    const GdiObject<HBRUSH> key(CreateSolidBrush(kTransparentKey));
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, key.Get());
+}
+
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
 
 }  // namespace
@@ -27,6 +35,7 @@ LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam) {
         const ScopedSnapshot items(tree, client);
         const ScopedSnapshot layered(TakeOverlaidSnapshot(tree));
         if (!items || !layered) return CallReplaced(tree, WM_PAINT, 0, lParam);
+        FillWithKey(items.Get(), width, height);
         CallReplaced(tree, WM_PAINT, AsWParam(items.Get()), lParam);
         TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kTransparentKey);
         const FrameDC target(tree, nullptr);

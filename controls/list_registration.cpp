@@ -18,6 +18,8 @@ namespace {
 
 // The tree's own background colour, which its later painting treats as transparent.
 constexpr COLORREF kTreeTransparentKey = RGB(0xFF, 0x00, 0xFF);
+// A list view with this style bit (sorted ascending) keeps its own look; its header is skinned.
+constexpr LONG_PTR kUnskinnedListViewStyle = 0x10;
 
 bool SameClass(const std::wstring& name, const wchar_t* className) { return lstrcmpiW(name.c_str(), className) == 0; }
 
@@ -35,7 +37,7 @@ ListClass Classify(HWND control) {
         return IsChildListOfComboBox(control) && !(style & LBS_OWNERDRAWFIXED) ? ListClass::kComboList
                                                                              : ListClass::kNone;
     }
-    if (SameClass(name, WC_LISTVIEWW)) return style & 0x10 ? ListClass::kNone : ListClass::kListView;
+    if (SameClass(name, WC_LISTVIEWW)) return style & kUnskinnedListViewStyle ? ListClass::kNone : ListClass::kListView;
     if (SameClass(name, WC_TREEVIEWW)) return ListClass::kTreeView;
     if (SameClass(name, WC_IPADDRESSW) || SameClass(name, DATETIMEPICK_CLASSW)) return ListClass::kPicker;
     return ListClass::kNone;
@@ -83,7 +85,8 @@ void RegisterListControl(int skinIndex, HWND control) {
     SubclassControl(entry, &ListWindowProc, record->lists.Size(), skinIndex);
 }
 
-// Stand-alone headers read their font too, so that their item texts show.
+// Every header reads its font, stand-alone ones too, and one without a usable font gets the
+// skin's own, so that item texts always show.
 void RegisterHeader(int skinIndex, HWND header) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!Skin().skinChildControls || !record || !header || !SameClass(ClassNameOf(header), WC_HEADERW) ||
@@ -94,8 +97,8 @@ void RegisterHeader(int skinIndex, HWND header) {
     built->window = header;
     built->hasButtons = (GetWindowLongPtrW(header, GWL_STYLE) & HDS_BUTTONS) != 0;
     const ControlFont font = ReadControlFont(header);
-    built->fontFace = font.face;
-    built->fontSize = font.size;
+    built->fontFace = font.face.empty() ? L"宋体" : font.face;
+    built->fontSize = font.size == 0 ? 12 : font.size;
     built->fontStyle = font.style;
     HeaderEntry& entry = record->headers.Append(std::move(built));
     SubclassControl(entry, &HeaderWindowProc, record->headers.Size(), skinIndex);

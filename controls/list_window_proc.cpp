@@ -24,17 +24,15 @@ LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 
 bool Overlaid() { return Skin().controlOverlayEnabled; }
 
-void RepaintOverlay(HWND window, const ListEntry& entry, ScrollBarSide side) {
-    const bool vertical = side == ScrollBarSide::kVertical;
-    const HWND overlay = vertical ? entry.verticalOverlay : entry.horizontalOverlay;
-    if (overlay && (StyleOf(window) & (vertical ? WS_VSCROLL : WS_HSCROLL))) {
-        PaintScrollOverlay(window, side, kScrollNone);
+// The bar that a scroll message moved, when the control shows it.
+void RepaintScrolledBar(HWND window, UINT message) {
+    const LONG_PTR style = StyleOf(window);
+    if (message == WM_VSCROLL && (style & WS_VSCROLL)) {
+        PaintScrollOverlay(window, ScrollBarSide::kVertical, kScrollNone);
     }
-}
-
-void RepaintOverlays(HWND window, const ListEntry& entry) {
-    RepaintOverlay(window, entry, ScrollBarSide::kVertical);
-    RepaintOverlay(window, entry, ScrollBarSide::kHorizontal);
+    if (message == WM_HSCROLL && (style & WS_HSCROLL)) {
+        PaintScrollOverlay(window, ScrollBarSide::kHorizontal, kScrollNone);
+    }
 }
 
 void OnMouseMove(HWND window, ListEntry& entry) {
@@ -89,11 +87,11 @@ LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lPara
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 
-LRESULT OnNonClientPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lParam) {
+LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     const ListRef ref = RefOf(window);
     PaintListFrame(ref.skinIndex, ref.number);
-    RepaintOverlays(window, entry);
+    RepaintScrollOverlays(window);
     return 0;
 }
 
@@ -117,11 +115,11 @@ void OnNonClientButtonDown(HWND window, WPARAM hit) {
 LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Overlaid()) InvalidateRect(window, nullptr, TRUE);
     const LRESULT result = CallReplaced(window, message, wParam, lParam);
-    const ListEntry* still = ListOf(window);
-    if (!still) return result;
-    if (message == WM_VSCROLL) RepaintOverlay(window, *still, ScrollBarSide::kVertical);
-    if (message == WM_HSCROLL) RepaintOverlay(window, *still, ScrollBarSide::kHorizontal);
-    if (message == WM_MOUSEWHEEL) RepaintOverlays(window, *still);
+    if (message == WM_MOUSEWHEEL) {
+        RepaintScrollOverlays(window);
+    } else {
+        RepaintScrolledBar(window, message);
+    }
     return result;
 }
 
@@ -132,7 +130,7 @@ LRESULT OnKeyDown(HWND window, ListEntry& entry, WPARAM wParam, LPARAM lParam) {
     if (!IsArrowKey(wParam)) return CallReplaced(window, WM_KEYDOWN, wParam, lParam);
     entry.keyScrolling = true;
     const LRESULT result = CallReplaced(window, WM_KEYDOWN, wParam, lParam);
-    if (const ListEntry* still = ListOf(window)) RepaintOverlays(window, *still);
+    RepaintScrollOverlays(window);
     return result;
 }
 
@@ -169,7 +167,7 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
         return OnPaint(window, *entry, wParam, lParam);
     case WM_NCPAINT:
-        return OnNonClientPaint(window, *entry, wParam, lParam);
+        return OnNonClientPaint(window, wParam, lParam);
     case WM_NCMOUSEMOVE:
         OnNonClientMouseMove(window, *entry, wParam, lParam);
         break;
