@@ -4,12 +4,15 @@
 #include "app/help_window.h"
 #include "app/main_window_layout.h"
 #include "app/process_objects.h"
+#include "controls/list_registration.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "res/tile_pictures.h"
 #include "skin/apply_window_skin.h"
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
@@ -35,6 +38,19 @@ ApplySkinOptions WindowOptions(bool mainWindow, const std::vector<StatusCellDef>
 }
 
 void OpenHelpWindow(std::span<const std::int32_t>) { LoadHelpWindow(); }
+
+// Each tab page here is a window of its own, so the activity lists are no direct children of the
+// skinned window: their skins are registered page by page.
+void RegisterActivityLists(HWND mainWindow) {
+    namespace mw = main_window;
+    const int skinIndex = NumberProperty(mainWindow, kPropSkinIndex);
+    const HWND tabControl = GetDlgItem(mainWindow, mw::高级选择夹_导航列表);
+    for (const int pageId : {mw::页面_热门活动, mw::页面_最新活动}) {
+        const HWND page = GetDlgItem(tabControl, pageId);
+        RegisterListControls(skinIndex, page);
+        RegisterHeaders(skinIndex, page);
+    }
+}
 
 // A rounded, outlined page without a header strip; a picture would be stretched over it.
 void DressNavigationTab(HWND mainWindow) {
@@ -67,6 +83,7 @@ void DressMainWindow(HWND mainWindow) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
+    RegisterActivityLists(mainWindow);
     DressNavigationTab(mainWindow);
     DressNavigationButtons(mainWindow);
 }

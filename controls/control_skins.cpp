@@ -5,6 +5,10 @@
 #include "controls/picture_button.h"
 #include "controls/tab_skin_table.h"
 #include "controls/toolbar_registration.h"
+#include "controls/edit_registration.h"
+#include "controls/edit_window_proc.h"
+#include "controls/list_registration.h"
+#include "controls/overlaid_bitmap.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_object_refresh.h"
 
@@ -21,6 +25,13 @@ void InstallControlSkins() {
     hooks.registerToolbar = RegisterToolbar;
 
     SetTabSkinRefreshPass(MarkAllTabSkinsForRedraw);
+    hooks.registerList = RegisterListControl;
+    hooks.registerHeader = RegisterHeader;
+
+    hooks.registerEdit = RegisterEdit;
+    hooks.registerComboBox = RegisterComboBox;
+    hooks.controlBackgroundBitmap = MakeOverlaidBitmap;
+    hooks.updateEditScrollBars = RepaintEditScrollBars;
 }
 
 }  // namespace lumbra

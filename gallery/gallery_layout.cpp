@@ -43,10 +43,11 @@ constexpr auto kControls = std::to_array<GalleryControl>({
     {kToolbar, TOOLBARCLASSNAMEW, L"Toolbar", kToolbarStyle | WS_GROUP, 28, 250, 272, 28, AddToolbarButtons},
     {kPictureStrip, kPictureStripClass, L"Picture buttons", 0, 28, 286, 272, 70},
 
-    {kEdit, WC_EDITW, L"Edit", ES_AUTOHSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP, 340, 66, 272, 24},
+    // Sunken edges: the ring the edit skin paints its frame in.
+    {kEdit, WC_EDITW, L"Edit", ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP, 340, 66, 272, 24, nullptr, WS_EX_CLIENTEDGE},
     {kEditWithScrollBars, WC_EDITW, kScrollingText,
-     ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP, 340, 102, 272,
-     96},
+     ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, 340, 102, 272, 96, nullptr,
+     WS_EX_CLIENTEDGE},
     {kSimpleCombo, WC_COMBOBOXW, L"Simple", CBS_SIMPLE | CBS_NOINTEGRALHEIGHT | kCombo, 340, 212, 130, 120,
      FillComboBox},
     {kDropDownCombo, WC_COMBOBOXW, L"Drop-down", CBS_DROPDOWN | kCombo, 482, 212, 130, 160, FillComboBox},

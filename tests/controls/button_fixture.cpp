@@ -57,7 +57,7 @@ ButtonWindow::ButtonWindow(std::initializer_list<ChildControl> children) {
     window_ = CreateWindowExW(0, kClassName, L"按钮测试", WS_POPUP | WS_MINIMIZEBOX, 40, 40, 360, 240, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     for (const ChildControl& c : children) {
-        children_.push_back(CreateWindowExW(0, L"BUTTON", c.text, WS_CHILD | WS_VISIBLE | c.style, c.rect.left,
+        children_.push_back(CreateWindowExW(0, c.className, c.text, WS_CHILD | WS_VISIBLE | c.style, c.rect.left,
                                             c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top,
                                             window_, nullptr, GetModuleHandleW(nullptr), nullptr));
     }

@@ -18,6 +18,7 @@ struct ChildControl {
     const wchar_t* text;
     DWORD style;  // WS_CHILD | WS_VISIBLE are added
     RECT rect;    // left, top, right, bottom in the window's client area
+    const wchar_t* className = L"BUTTON";
 };
 
 class ButtonWindow {

@@ -1,7 +1,9 @@
 // lumbra_probe NAME [SECONDS]
 // Waits for Lumbra's main window with both activity lists filled and all announcements shown,
-// saves a screenshot of it as NAME.png in the screenshot folder, prints the path and closes the
-// window. Exits 1 when that does not happen within SECONDS (default 60).
+// saves a screenshot of it as NAME.png in the screenshot folder, prints the path, shows the two
+// activity pages in turn (NAME_hot.png, NAME_latest.png) and closes the window. Exits 1 when that
+// does not happen within SECONDS (default 60).
+#include "app/picture_box.h"
 #include "lumbra_process.h"
 #include "screenshot.h"
 
@@ -19,6 +21,18 @@ bool ListsFilled(HWND window) {
         if (lumbra::test::ListRowCount(list) == 0) return false;
     }
     return true;
+}
+
+// Presses the navigation box of the page as the user would and saves what the page shows.
+void SaveActivityPage(HWND window, const wchar_t* pageName, const std::wstring& name) {
+    for (HWND box : lumbra::test::DescendantsOfClass(window, lumbra::kPictureBoxClass)) {
+        if (lumbra::test::SentWindowText(box) != pageName) continue;
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), lumbra::kPictureBoxPressed),
+                     reinterpret_cast<LPARAM>(box));
+        Sleep(500);
+        lumbra::test::SaveScreenshot(window, name);
+        return;
+    }
 }
 
 }  // namespace
@@ -39,6 +53,8 @@ int wmain(int argc, wchar_t** argv) {
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             Sleep(300);
             const std::wstring path = lumbra::test::SaveScreenshot(window, argv[1]);
+            SaveActivityPage(window, L"热门活动", std::wstring(argv[1]) + L"_hot");
+            SaveActivityPage(window, L"最新活动", std::wstring(argv[1]) + L"_latest");
             PostMessageW(window, WM_CLOSE, 0, 0);
             if (path.empty()) {
                 std::fwprintf(stderr, L"lumbra_probe: the screenshot could not be saved\n");
