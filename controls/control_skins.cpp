@@ -2,6 +2,7 @@
 
 #include "controls/button_registration.h"
 #include "controls/button_repaint.h"
+#include "controls/range_registration.h"
 #include "skin/control_skin_hooks.h"
 
 namespace lumbra {
@@ -12,6 +13,10 @@ void InstallControlSkins() {
     hooks.registerCheckBox = RegisterCheckOrRadioButton;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.refreshButton = RefreshButtonAfterCommand;
+
+    hooks.registerTrackbar = RegisterTrackbar;
+    hooks.registerProgressBar = RegisterProgressBar;
+    hooks.registerUpDown = RegisterUpDown;
 }
 
 }  // namespace lumbra
