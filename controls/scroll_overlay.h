@@ -13,11 +13,12 @@ enum class ScrollBarSide { kVertical, kHorizontal };
 // Which part of a bar the pointer is over.
 enum ScrollPart { kScrollNone = 0, kScrollThumb = 1, kScrollFirstArrow = 3, kScrollSecondArrow = 4 };
 
-// Hit rectangles of one overlay in its own coordinates, inclusive on all four sides.
+// Hit rectangles of one overlay in its own coordinates, inclusive on all four sides. Before the
+// overlay's first paint they hold no point.
 struct ScrollPartRects {
-    RECT firstArrow{};   // up or left
-    RECT secondArrow{};  // down or right
-    RECT thumb{};
+    RECT firstArrow{0, 0, -1, -1};   // up or left
+    RECT secondArrow{0, 0, -1, -1};  // down or right
+    RECT thumb{0, 0, -1, -1};
 };
 
 // What the element of a control with simulated bars carries: EditEntry and ListEntry derive
