@@ -13,10 +13,13 @@ namespace {
 int Owner(HWND window) { return NumberProperty(window, kPropOwnerIndex); }
 int Position(HWND window) { return NumberProperty(window, kPropSkinIndex); }
 
-// Repainted when the mouse comes onto the control and when it crosses into the other half.
+// Repainted when the mouse comes onto the control and when it crosses into the other half. The
+// point is kept while no button is held, so that any later paint of the control lights the half
+// under the mouse, not the one clicked last.
 void OnMouseMove(HWND window, UpDownEntry& entry, LPARAM point) {
     SkinWindowRecord* record = NoteMouseOver(window);
     if (!record) return;
+    if (!entry.pressed) entry.lastPoint = point;
     const int part = UpDownPartAt(Owner(window), Position(window), point);
     if (HotLookShows(*record, kUpDownHoverKind) && entry.hotPart == part) return;
     PaintUpDown(Owner(window), Position(window), true, entry.pressed, point);
