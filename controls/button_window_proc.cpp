@@ -4,13 +4,12 @@
 #include "controls/button_layers.h"
 #include "controls/button_painters.h"
 #include "controls/button_repaint.h"
-#include "skin/skin_table.h"
+#include "controls/hover_tracking.h"
+#include "controls/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
-
-constexpr int kButtonHoverKind = 0;
 
 bool DrawsItself(const ButtonEntry& entry) { return entry.kind == kRadioButton || entry.kind == kCheckBox; }
 
@@ -27,37 +26,22 @@ void PaintOwnLook(HWND window, unsigned radioState) {
     if (entry && entry->kind == kCheckBox) PaintCheckBox(window, OwnState(window, 0));
 }
 
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
-
-SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
-
 void OnMouseMove(HWND window) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!record) return;
-    const int number = NumberProperty(window, kPropSkinIndex);
-    record->controlUnderMouse = number;
-    if (record->hoverControl != number || record->hoverKind != kButtonHoverKind) {
-        PaintButtonNow(window, OwnState(window, 0), true);
-        record->hoverControl = number;
-        record->hoverKind = kButtonHoverKind;
-    }
+    SkinWindowRecord* record = NoteMouseOver(window);
+    if (!record || HotLookShows(*record, kButtonHoverKind)) return;
+    PaintButtonNow(window, OwnState(window, 0), true);
+    NoteHotLookShown(*record, kButtonHoverKind);
 }
 
 void OnMouseLeave(HWND window, const ButtonEntry& entry) {
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    NoteMouseLeft(window);
     PaintButtonNow(window, OwnState(window, entry.focused ? kStateFocused : 0), false);
 }
 
 LRESULT OnLeftButtonDown(HWND window, ButtonEntry& entry, WPARAM wParam, LPARAM lParam) {
     entry.pressed = true;
-    if (!DrawsItself(entry)) return CallReplaced(window, WM_LBUTTONDOWN, wParam, lParam);
-    CallReplaced(window, WM_LBUTTONDOWN, wParam, lParam);
+    if (!DrawsItself(entry)) return CallReplacedProcedure(window, WM_LBUTTONDOWN, wParam, lParam);
+    CallReplacedProcedure(window, WM_LBUTTONDOWN, wParam, lParam);
     PaintOwnLook(window, kStatePressed);
     return DefWindowProcW(window, WM_LBUTTONDOWN, wParam, lParam);
 }
@@ -65,8 +49,8 @@ LRESULT OnLeftButtonDown(HWND window, ButtonEntry& entry, WPARAM wParam, LPARAM 
 LRESULT OnLeftButtonUp(HWND window, ButtonEntry& entry, WPARAM wParam, LPARAM lParam) {
     entry.pressed = false;
     // The next mouse move shows the hot look again.
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
-    return CallReplaced(window, WM_LBUTTONUP, wParam, lParam);
+    NoteMouseLeft(window);
+    return CallReplacedProcedure(window, WM_LBUTTONUP, wParam, lParam);
 }
 
 LRESULT OnEraseBackground(HWND window, WPARAM wParam) {
@@ -77,7 +61,7 @@ LRESULT OnEraseBackground(HWND window, WPARAM wParam) {
 }
 
 LRESULT OnPaint(HWND window, const ButtonEntry& entry, WPARAM wParam, LPARAM lParam) {
-    if (!DrawsItself(entry)) return CallReplaced(window, WM_PAINT, wParam, lParam);
+    if (!DrawsItself(entry)) return CallReplacedProcedure(window, WM_PAINT, wParam, lParam);
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     PaintOwnLook(window, 0);
@@ -88,7 +72,7 @@ LRESULT OnPaint(HWND window, const ButtonEntry& entry, WPARAM wParam, LPARAM lPa
 LRESULT OnFocusChange(HWND window, ButtonEntry& entry, UINT message, WPARAM wParam, LPARAM lParam) {
     entry.focused = message == WM_SETFOCUS;
     const bool drawsItself = DrawsItself(entry);
-    const LRESULT result = CallReplaced(window, message, wParam, lParam);
+    const LRESULT result = CallReplacedProcedure(window, message, wParam, lParam);
     if (drawsItself) PaintOwnLook(window, 0);
     return result;
 }
@@ -97,7 +81,7 @@ LRESULT OnSetText(HWND window, ButtonEntry& entry, LPARAM lParam) {
     const auto text = reinterpret_cast<const wchar_t*>(lParam);
     entry.caption = text ? text : L"";
     const bool drawsItself = DrawsItself(entry);
-    const LRESULT result = CallReplaced(window, WM_SETTEXT, 0, lParam);
+    const LRESULT result = CallReplacedProcedure(window, WM_SETTEXT, 0, lParam);
     if (drawsItself) PaintOwnLook(window, 0);
     return result;
 }
@@ -105,9 +89,9 @@ LRESULT OnSetText(HWND window, ButtonEntry& entry, LPARAM lParam) {
 // BM_SETCHECK, and the space bar, which the replaced procedure answers by drawing its own look.
 LRESULT OnCheckChange(HWND window, const ButtonEntry& entry, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!DrawsItself(entry) || (message == WM_KEYDOWN && wParam != VK_SPACE)) {
-        return CallReplaced(window, message, wParam, lParam);
+        return CallReplacedProcedure(window, message, wParam, lParam);
     }
-    CallReplaced(window, message, wParam, lParam);
+    CallReplacedProcedure(window, message, wParam, lParam);
     PaintOwnLook(window, kStatePressed);
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -116,7 +100,7 @@ LRESULT OnCheckChange(HWND window, const ButtonEntry& entry, UINT message, WPARA
 
 LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ButtonEntry* entry = ButtonOf(window);
-    if (!entry) return CallReplaced(window, message, wParam, lParam);
+    if (!entry) return CallReplacedProcedure(window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
         OnMouseMove(window);
@@ -146,7 +130,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_SETTEXT:
         return OnSetText(window, *entry, lParam);
     case WM_ENABLE: {
-        const LRESULT result = CallReplaced(window, message, wParam, lParam);
+        const LRESULT result = CallReplacedProcedure(window, message, wParam, lParam);
         InvalidateRect(window, nullptr, FALSE);
         return result;
     }
@@ -158,7 +142,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (wParam == 0 && entry->pressed) return 0;
         break;
     }
-    return CallReplaced(window, message, wParam, lParam);
+    return CallReplacedProcedure(window, message, wParam, lParam);
 }
 
 }  // namespace lumbra

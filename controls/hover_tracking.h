@@ -9,6 +9,7 @@ namespace lumbra {
 
 // Hover kinds: which class the control under the mouse belongs to (positions repeat across
 // classes).
+inline constexpr int kButtonHoverKind = 0;
 inline constexpr int kTrackbarHoverKind = 2;
 inline constexpr int kUpDownHoverKind = 8;
 
