@@ -113,7 +113,9 @@ TEST(TrackbarLayout, SelectionMarkAcrossRanges) {
         r.selectionEnd = c.end;
         const TrackbarLayout layout = LayOutTrackbar(r);
         ASSERT_EQ(layout.selectionMark.has_value(), c.shown);
-        if (c.shown) EXPECT_FLOAT_EQ(layout.selectionMark->X, c.x);
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(layout.selectionMark->X, c.x);
+        }
     }
 }
 
