@@ -153,7 +153,8 @@ protected:
     RangeWindow w{{{PROGRESS_CLASSW, 0, {10, 40, 290, 58}, Empty},
                    {PROGRESS_CLASSW, 0, {10, 70, 290, 88}, Part},
                    {PROGRESS_CLASSW, 0, {10, 100, 290, 118}, NoRange},
-                   {PROGRESS_CLASSW, PBS_VERTICAL, {300, 40, 318, 180}, Part}}};
+                   {PROGRESS_CLASSW, PBS_VERTICAL, {300, 40, 318, 180}, Part},
+                   {PROGRESS_CLASSW, WS_BORDER, {10, 130, 290, 148}, Part}}};
 };
 
 // At 0 and with low = high only frame and trough show, the same in both; at 60 % the accent bar
@@ -173,6 +174,13 @@ TEST_F(ProgressLook, FrameTroughAndBar) {
     EXPECT_LE(std::abs(Redness(WindowPixelOf(vertical, {9, 30}))), 3);
     Settle();
     SaveScreenshot(w.Handle(), L"controls_progress_bars");
+
+    // A frame of the platform's is painted over too: the look covers the whole window.
+    const HWND bordered = w.Child(4);
+    SendMessageW(bordered, WM_NCPAINT, 1, 0);
+    EXPECT_TRUE(Near(WindowPixelOf(bordered, {0, 9}), WindowPixelOf(part, {0, 9}), 2))
+        << Hex(WindowPixelOf(bordered, {0, 9}));
+    EXPECT_GT(Redness(WindowPixelOf(bordered, {100, 12})), 60) << Hex(WindowPixelOf(bordered, {100, 12}));
 
     // A new position shows in the skin's look, never in the platform's.
     SendMessageW(empty, PBM_SETPOS, 90, 0);
