@@ -4,13 +4,12 @@
 #include "controls/button_layers.h"
 #include "controls/button_painters.h"
 #include "controls/button_repaint.h"
-#include "skin/skin_table.h"
+#include "controls/hover_tracking.h"
+#include "controls/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
-
-constexpr int kButtonHoverKind = 0;
 
 bool DrawsItself(const ButtonEntry& entry) { return entry.kind == kRadioButton || entry.kind == kCheckBox; }
 
@@ -27,30 +26,15 @@ void PaintOwnLook(HWND window, unsigned radioState) {
     if (entry && entry->kind == kCheckBox) PaintCheckBox(window, OwnState(window, 0));
 }
 
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
-
-SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
-
 void OnMouseMove(HWND window) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!record) return;
-    const int number = NumberProperty(window, kPropSkinIndex);
-    record->controlUnderMouse = number;
-    if (record->hoverControl != number || record->hoverKind != kButtonHoverKind) {
-        PaintButtonNow(window, OwnState(window, 0), true);
-        record->hoverControl = number;
-        record->hoverKind = kButtonHoverKind;
-    }
+    SkinWindowRecord* record = NoteMouseOver(window);
+    if (!record || HotLookShows(*record, kButtonHoverKind)) return;
+    PaintButtonNow(window, OwnState(window, 0), true);
+    NoteHotLookShown(*record, kButtonHoverKind);
 }
 
 void OnMouseLeave(HWND window, const ButtonEntry& entry) {
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    NoteMouseLeft(window);
     PaintButtonNow(window, OwnState(window, entry.focused ? kStateFocused : 0), false);
 }
 
@@ -65,7 +49,7 @@ LRESULT OnLeftButtonDown(HWND window, ButtonEntry& entry, WPARAM wParam, LPARAM 
 LRESULT OnLeftButtonUp(HWND window, ButtonEntry& entry, WPARAM wParam, LPARAM lParam) {
     entry.pressed = false;
     // The next mouse move shows the hot look again.
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    NoteMouseLeft(window);
     return CallReplaced(window, WM_LBUTTONUP, wParam, lParam);
 }
 

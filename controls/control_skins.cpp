@@ -9,6 +9,7 @@
 #include "controls/edit_window_proc.h"
 #include "controls/list_registration.h"
 #include "controls/overlaid_bitmap.h"
+#include "controls/range_registration.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_object_refresh.h"
 
@@ -32,6 +33,9 @@ void InstallControlSkins() {
     hooks.registerComboBox = RegisterComboBox;
     hooks.controlBackgroundBitmap = MakeOverlaidBitmap;
     hooks.updateEditScrollBars = RepaintEditScrollBars;
+    hooks.registerTrackbar = RegisterTrackbar;
+    hooks.registerProgressBar = RegisterProgressBar;
+    hooks.registerUpDown = RegisterUpDown;
 }
 
 }  // namespace lumbra

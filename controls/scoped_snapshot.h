@@ -1,5 +1,7 @@
 #pragma once
-// A background snapshot held for one paint and given back to its pool with its owner.
+// A background snapshot held for one paint and given back to its pool with its owner; painters
+// that take one usually copy to a WholeWindowDC (draw/gdi_handles.h).
+#include "draw/gdi_handles.h"
 #include "skin/background_snapshot.h"
 
 #include <windows.h>
@@ -22,22 +24,6 @@ public:
     explicit operator bool() const { return dc_ != nullptr; }
 
 private:
-    HDC dc_;
-};
-
-// A DC of the whole window, frame included (GetWindowDC), released with its owner.
-class WholeWindowDC {
-public:
-    explicit WholeWindowDC(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WholeWindowDC() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WholeWindowDC(const WholeWindowDC&) = delete;
-    WholeWindowDC& operator=(const WholeWindowDC&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
     HDC dc_;
 };
 

@@ -66,6 +66,22 @@ private:
     HDC dc_;
 };
 
+// A window's whole-window DC from GetWindowDC, frame included, released with its owner.
+class WholeWindowDC {
+public:
+    explicit WholeWindowDC(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+    ~WholeWindowDC() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WholeWindowDC(const WholeWindowDC&) = delete;
+    WholeWindowDC& operator=(const WholeWindowDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // An object selected into a DC for the life of the selection.
 class ScopedSelection {
 public:

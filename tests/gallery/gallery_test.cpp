@@ -134,6 +134,11 @@ TEST_F(GalleryTest, ControlsOfSkinnedKindsAreSkinnedAndTheThreeStateBoxIsNot) {
         EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(Control(id), L"Hw_lbID")), 1) << "control " << id;
     }
     EXPECT_EQ(GetPropW(Control(kThreeStateCheckBox), L"Hw_lbID"), nullptr);
+
+    for (int id : {kTrackbarAtMaximum, kTrackbarWithSelection, kVerticalTrackbar, kProgressEmpty, kProgressPart,
+                   kVerticalProgressEmpty, kVerticalProgressPart, kUpDown, kHorizontalUpDown}) {
+        EXPECT_GE(reinterpret_cast<INT_PTR>(GetPropW(Control(id), L"Hw_lbID")), 1) << "control " << id;
+    }
 }
 
 TEST_F(GalleryTest, HoldsEveryControlUnderItsIdentifierWithItsClassAndText) {

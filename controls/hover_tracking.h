@@ -1,0 +1,26 @@
+#pragma once
+// The owner record's note of which control shows its hot look, so that each control is repainted
+// hot once per entry of the mouse, not on every move.
+#include "skin/skin_record.h"
+
+#include <windows.h>
+
+namespace lumbra {
+
+// Hover kinds: which class the control under the mouse belongs to (positions repeat across
+// classes).
+inline constexpr int kButtonHoverKind = 0;
+inline constexpr int kTrackbarHoverKind = 2;
+inline constexpr int kUpDownHoverKind = 8;
+
+// On a mouse move over a registered control: asks for WM_MOUSELEAVE and notes the control as the
+// one under the mouse. Returns its owner record, nullptr when it has none.
+SkinWindowRecord* NoteMouseOver(HWND control);
+// Whether the control under the mouse is the one whose hot look of kind shows.
+bool HotLookShows(const SkinWindowRecord& record, int kind);
+// The control under the mouse shows its hot look of kind now.
+void NoteHotLookShown(SkinWindowRecord& record, int kind);
+// The mouse left control: no control shows its hot look.
+void NoteMouseLeft(HWND control);
+
+}  // namespace lumbra

@@ -1,0 +1,20 @@
+#pragma once
+// Registering trackbars, progress bars and up-down controls among the children of a skinned
+// window or a container.
+#include <windows.h>
+
+namespace lumbra {
+
+// One control of the class: appended to its array of record skinIndex and subclassed. A control
+// registered already stays as it is (subclassing it twice would make the skin's procedure its own
+// replaced procedure).
+void RegisterTrackbar(int skinIndex, HWND control);
+void RegisterProgressBar(int skinIndex, HWND control);
+void RegisterUpDown(int skinIndex, HWND control);
+
+// The same for every direct child of parent of the class.
+void RegisterTrackbars(int skinIndex, HWND parent);
+void RegisterProgressBars(int skinIndex, HWND parent);
+void RegisterUpDowns(int skinIndex, HWND parent);
+
+}  // namespace lumbra
