@@ -1,0 +1,28 @@
+#pragma once
+// The static controls of a dressed message box (its text and icon): registered in the box's
+// record and painted over what the box painted behind them, the text in glow.
+#include "skin/control_array.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace lumbra {
+
+struct StaticEntry : ControlElement {
+    std::wstring fontFace;
+    int fontSize = 0;
+    int fontStyle = 0;
+};
+
+// The platform sized the text controls for its own text drawing; the glow text runs a little
+// wider and would lose its last characters to a wrapped line. Widens each text control to what
+// its text needs and returns how much wider the box must become to hold them (0 when it does).
+int FitMessageBoxTexts(HWND box);
+
+// Every direct "Static" child of box that is not registered yet, into record skinIndex.
+void RegisterMessageBoxStatics(int skinIndex, HWND box);
+
+LRESULT CALLBACK MessageBoxStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace lumbra
