@@ -187,6 +187,20 @@ TEST(MessageBoxDressing, CloseGlyphTurnsHotAndBack) {
     EXPECT_TRUE(WaitFor([&] { return pixelsAfterMove(offTheBox) == normal; }, 3000));
 }
 
+TEST(MessageBoxDressing, TheCloseButtonShowsItsTip) {
+    ShownBox shown;
+    const HWND box = shown.WaitPainted();
+    ASSERT_TRUE(box);
+    const HWND tooltip = shown.Record()->tooltip.GetHandle();
+    const RECT r = WindowRectOf(box);
+    for (int step = 0; step < 3; ++step) {
+        SetCursorPos(r.right - 22 + step, r.top + 10);
+        Sleep(30);
+    }
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(tooltip) != FALSE; }, 3000));
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
+}
+
 TEST(MessageBoxDressing, TheCloseButtonClosesOnRelease) {
     ShownBox shown;
     const HWND box = shown.Wait();
