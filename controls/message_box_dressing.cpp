@@ -46,10 +46,10 @@ std::unique_ptr<SkinWindowRecord> NewBoxRecord(HWND box) {
     return record;
 }
 
-void Widen(HWND box, int by) {
+void Widen(HWND box) {
     RECT rect{};
     GetWindowRect(box, &rect);
-    MoveWindow(box, rect.left, rect.top, rect.right - rect.left + by, rect.bottom - rect.top, FALSE);
+    MoveWindow(box, rect.left, rect.top, rect.right - rect.left + kWidening, rect.bottom - rect.top, FALSE);
 }
 
 void MakeTransparent(HWND box) {
@@ -62,7 +62,7 @@ void MakeTransparent(HWND box) {
 
 void DressMessageBox(HWND box) {
     if (!IsWindow(box) || FindSkinIndex(box) != 0) return;
-    Widen(box, kWidening + FitMessageBoxTexts(box));
+    Widen(box);
     auto built = NewBoxRecord(box);
     SkinWindowRecord& record = *built;
     LayoutMessageBox(record);

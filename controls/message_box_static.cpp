@@ -115,33 +115,58 @@ void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
     SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
 }
 
-// The width the control's text needs in the glow text's font; 0 for a picture.
-LONG GlowWidthOf(HWND control) {
+// What the control's text needs in the glow text's font, rounded up; nothing for a picture.
+SIZE GlowSizeOf(HWND control) {
     const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
-    if (type == SS_ICON || type == SS_BITMAP) return 0;
+    if (type == SS_ICON || type == SS_BITMAP) return {};
     const ControlFont font = ReadControlFont(control);
-    return static_cast<LONG>(std::ceil(GlowTextWidth(WindowTextOf(control), font.face.empty() ? L"宋体" : font.face,
-                                                     font.style, font.size == 0 ? 12 : font.size)));
+    const SizeF size = GlowTextSize(WindowTextOf(control), font.face.empty() ? L"宋体" : font.face, font.style,
+                                    font.size == 0 ? 12 : font.size);
+    return {static_cast<LONG>(std::ceil(size.Width)), static_cast<LONG>(std::ceil(size.Height))};
+}
+
+RECT PlaceInBox(HWND box, HWND child) {
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// Everything of the box below line moves down by dy.
+void MoveDownFrom(HWND box, LONG line, LONG dy) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT place = PlaceInBox(box, child);
+        if (place.top >= line) {
+            SetWindowPos(child, nullptr, place.left, place.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 }
 
 }  // namespace
 
-int FitMessageBoxTexts(HWND box) {
+void FitMessageBoxTexts(HWND box) {
     constexpr LONG kMargin = 8;
     RECT room{};
     GetClientRect(box, &room);
-    LONG missing = 0;
+    SIZE missing{};
     for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
          child = FindWindowExW(box, child, L"Static", nullptr)) {
-        RECT place{};
-        GetWindowRect(child, &place);
-        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-        const LONG needed = GlowWidthOf(child);
-        if (needed <= place.right - place.left) continue;
-        SetWindowPos(child, nullptr, 0, 0, needed, place.bottom - place.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        missing = std::max(missing, place.left + needed + kMargin - room.right);
+        const RECT place = PlaceInBox(box, child);
+        const SIZE needed = GlowSizeOf(child);
+        const LONG width = std::max(needed.cx, place.right - place.left);
+        const LONG height = std::max(needed.cy, place.bottom - place.top);
+        if (width == place.right - place.left && height == place.bottom - place.top) continue;
+        const LONG dy = height - (place.bottom - place.top);
+        if (dy > 0) MoveDownFrom(box, place.bottom, dy);
+        SetWindowPos(child, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        missing.cx = std::max(missing.cx, place.left + width + kMargin - room.right);
+        missing.cy += dy;
     }
-    return static_cast<int>(missing);
+    if (missing.cx == 0 && missing.cy == 0) return;
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    SetWindowPos(box, nullptr, 0, 0, rect.right - rect.left + missing.cx, rect.bottom - rect.top + missing.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void RegisterMessageBoxStatics(int skinIndex, HWND box) {

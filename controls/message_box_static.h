@@ -16,9 +16,10 @@ struct StaticEntry : ControlElement {
 };
 
 // The platform sized the text controls for its own text drawing; the glow text runs a little
-// wider and would lose its last characters to a wrapped line. Widens each text control to what
-// its text needs and returns how much wider the box must become to hold them (0 when it does).
-int FitMessageBoxTexts(HWND box);
+// wider and taller and would lose its last characters. Each text control grows to what its
+// text needs, what lies below it moves down, and the box grows to hold them. Run once the
+// platform has laid the box out, which on some platforms is only after it was dressed.
+void FitMessageBoxTexts(HWND box);
 
 // Every direct "Static" child of box that is not registered yet, into record skinIndex.
 void RegisterMessageBoxStatics(int skinIndex, HWND box);

@@ -2,6 +2,7 @@
 #include "controls/message_box_window_proc.h"
 
 #include "controls/message_box_painter.h"
+#include "controls/message_box_static.h"
 #include "skin/fade_in_thread.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
@@ -38,7 +39,10 @@ LRESULT PassOn(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SetAlpha(HWND box, BYTE alpha) { SetLayeredWindowAttributes(box, 0, alpha, LWA_ALPHA); }
 
+// The first paint finds the box laid out; it is still transparent, so the texts can take the
+// room they need unseen.
 LRESULT OnPaint(SkinWindowRecord& record) {
+    if (!record.messageBox.fadeIn.Started()) FitMessageBoxTexts(record.window);
     PAINTSTRUCT paint{};
     BeginPaint(record.window, &paint);
     if (PaintMessageBox(record)) CopyMessageBoxToScreen(record);

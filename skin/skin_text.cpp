@@ -112,7 +112,7 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const Rect
     return drawn;
 }
 
-float GlowTextWidth(const std::wstring& text, const std::wstring& fontName, int style, std::optional<int> size) {
+SizeF GlowTextSize(const std::wstring& text, const std::wstring& fontName, int style, std::optional<int> size) {
     FontObject font;
     StringFormatObject format;
     BitmapObject canvas;
@@ -122,9 +122,9 @@ float GlowTextWidth(const std::wstring& text, const std::wstring& fontName, int 
     if (!MakeFont(font, fontName, size.value_or(12), style) || !MakeFormat(format, 0, 0) ||
         !canvas.CreateBitmap(1, 1) || !graphics.CreateFromImage(canvas) ||
         !graphics.MeasureStringW(text, font, RectF(0, 0, kUnbounded, kUnbounded), format, bounds)) {
-        return 0;
+        return {};
     }
-    return bounds.Width;
+    return SizeF(bounds.Width, bounds.Height);
 }
 
 }  // namespace lumbra

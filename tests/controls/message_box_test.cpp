@@ -93,6 +93,34 @@ TEST(MessageBoxDressing, RegistersTheBoxItsStaticsAndItsButton) {
     EXPECT_EQ(record->buttons.Size(), 1);  // OK
 }
 
+// The glow text needs more room than the platform gave the text; the box grows around it.
+TEST(MessageBoxDressing, ALongAnswerKeepsEveryLineAndItsButtonInside) {
+    ShownBox shown(L"如何向Lumbra官网添加自己的网站链接？\r\n\r\n必须要以下条件：\r\n\r\n1、您的官网要有百度收录\r\n\r\n"
+                   L"2、每日IP访问大于1000\r\n\r\n3、添加本官网友情链接\r\n\r\n4、不能有色情、不良等内容！\r\n\r\n"
+                   L"完成以上4点,免费向官方客服^Aven申请！\r\n     ");
+    const HWND box = shown.WaitPainted();
+    ASSERT_TRUE(box);
+    RECT client{};
+    GetClientRect(box, &client);
+    RECT text{}, button{};
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        SCOPED_TRACE(testing::Message() << place.left << "," << place.top << "," << place.right << "," << place.bottom
+                                        << " in " << client.right << "x" << client.bottom);
+        EXPECT_GE(place.left, 0);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (std::wstring(name) == L"Button") button = place;
+        if (GetWindowTextLengthW(child) > 20) text = place;
+    }
+    EXPECT_GT(text.bottom, text.top);
+    EXPECT_GE(button.top, text.bottom);
+}
+
 // The steps rise 22 at a time to 220 and stay there; a slow machine may hide some of them.
 TEST(MessageBoxDressing, FadesInToAlpha220) {
     const ULONGLONG called = GetTickCount64();
