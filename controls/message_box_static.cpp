@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kGlowBlur = 4;
 
-const StaticEntry* EntryOf(HWND control) {
+StaticEntry* EntryOf(HWND control) {
     const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
     if (!record) return nullptr;
-    const auto* entry = dynamic_cast<const StaticEntry*>(record->messageBoxData.At(NumberProperty(control, kPropSkinIndex)));
+    auto* entry = dynamic_cast<StaticEntry*>(record->messageBoxData.At(NumberProperty(control, kPropSkinIndex)));
     return entry && entry->window == control ? entry : nullptr;
 }
 
@@ -100,13 +100,25 @@ LRESULT OnNcDestroy(HWND control, WPARAM wParam, LPARAM lParam) {
                     : DefWindowProcW(control, WM_NCDESTROY, wParam, lParam);
 }
 
+// A control without a usable font still shows its text.
+void TakeFont(StaticEntry& entry, HWND control) {
+    const ControlFont font = ReadControlFont(control);
+    entry.fontFace = font.face.empty() ? L"宋体" : font.face;
+    entry.fontSize = font.size == 0 ? 12 : font.size;
+    entry.fontStyle = font.style;
+}
+
+// The platform may lay the box out, fonts included, after it was dressed.
+LRESULT OnSetFont(HWND control, StaticEntry& entry, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallReplaced(control, WM_SETFONT, wParam, lParam);
+    TakeFont(entry, control);
+    return result;
+}
+
 void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
     auto built = std::make_unique<StaticEntry>();
     built->window = control;
-    const ControlFont font = ReadControlFont(control);
-    built->fontFace = font.face.empty() ? L"宋体" : font.face;
-    built->fontSize = font.size == 0 ? 12 : font.size;
-    built->fontStyle = font.style;
+    TakeFont(*built, control);
     StaticEntry& entry = record.messageBoxData.Append(std::move(built));
     SetNumberProperty(control, kPropSkinIndex, record.messageBoxData.Size());
     SetNumberProperty(control, kPropOwnerIndex, skinIndex);
@@ -116,12 +128,10 @@ void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
 }
 
 // What the control's text needs in the glow text's font, rounded up; nothing for a picture.
-SIZE GlowSizeOf(HWND control) {
+SIZE GlowSizeOf(HWND control, const StaticEntry& entry) {
     const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
     if (type == SS_ICON || type == SS_BITMAP) return {};
-    const ControlFont font = ReadControlFont(control);
-    const SizeF size = GlowTextSize(WindowTextOf(control), font.face.empty() ? L"宋体" : font.face, font.style,
-                                    font.size == 0 ? 12 : font.size);
+    const SizeF size = GlowTextSize(WindowTextOf(control), entry.fontFace, entry.fontStyle, entry.fontSize);
     return {static_cast<LONG>(std::ceil(size.Width)), static_cast<LONG>(std::ceil(size.Height))};
 }
 
@@ -151,8 +161,10 @@ void FitMessageBoxTexts(HWND box) {
     SIZE missing{};
     for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
          child = FindWindowExW(box, child, L"Static", nullptr)) {
+        const StaticEntry* entry = EntryOf(child);
+        if (!entry) continue;
         const RECT place = PlaceInBox(box, child);
-        const SIZE needed = GlowSizeOf(child);
+        const SIZE needed = GlowSizeOf(child, *entry);
         const LONG width = std::max(needed.cx, place.right - place.left);
         const LONG height = std::max(needed.cy, place.bottom - place.top);
         if (width == place.right - place.left && height == place.bottom - place.top) continue;
@@ -179,7 +191,7 @@ void RegisterMessageBoxStatics(int skinIndex, HWND box) {
 }
 
 LRESULT CALLBACK MessageBoxStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const StaticEntry* entry = EntryOf(control);
+    StaticEntry* entry = EntryOf(control);
     switch (message) {
     case WM_ERASEBKGND:
         // The paint covers the whole control.
@@ -187,6 +199,9 @@ LRESULT CALLBACK MessageBoxStaticProc(HWND control, UINT message, WPARAM wParam,
         break;
     case WM_PAINT:
         if (entry) return OnPaint(control, *entry);
+        break;
+    case WM_SETFONT:
+        if (entry) return OnSetFont(control, *entry, wParam, lParam);
         break;
     case WM_SETTEXT:
     case STM_SETICON:

@@ -338,7 +338,7 @@ TEST(MessageBoxDressing, BoxesOnAWorkerRegisterWhileTheWindowPaints) {
     int paints = 0;
     while (!finished) {
         RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        for (SkinWindowRecord* record : TheSkinTable().Records()) EXPECT_TRUE(record->window);
+        EXPECT_EQ(TheSkinTable().RecordOf(window.Handle()), &window.Record());
         ++paints;
     }
     worker.join();
