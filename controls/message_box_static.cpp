@@ -8,21 +8,20 @@
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace lumbra {
-namespace {
 
-constexpr int kGlowBlur = 4;
-
-StaticEntry* EntryOf(HWND control) {
+StaticEntry* StaticEntryOf(HWND control) {
     const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
     if (!record) return nullptr;
     auto* entry = dynamic_cast<StaticEntry*>(record->messageBoxData.At(NumberProperty(control, kPropSkinIndex)));
     return entry && entry->window == control ? entry : nullptr;
 }
+
+namespace {
+
+constexpr int kGlowBlur = 4;
 
 LRESULT CallReplaced(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(control, kPropOldWindowProc));
@@ -84,7 +83,7 @@ LRESULT OnPaint(HWND control, const StaticEntry& entry) {
 // What the replaced procedure drew for the change is painted over at once.
 LRESULT RepaintAfter(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CallReplaced(control, message, wParam, lParam);
-    if (const StaticEntry* entry = EntryOf(control); entry && IsWindowVisible(control)) {
+    if (const StaticEntry* entry = StaticEntryOf(control); entry && IsWindowVisible(control)) {
         const WindowDC dc(control);
         PaintStatic(control, *entry, dc.Get());
         ValidateRect(control, nullptr);
@@ -127,59 +126,7 @@ void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
     SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
 }
 
-// What the control's text needs in the glow text's font, rounded up; nothing for a picture.
-SIZE GlowSizeOf(HWND control, const StaticEntry& entry) {
-    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
-    if (type == SS_ICON || type == SS_BITMAP) return {};
-    const SizeF size = GlowTextSize(WindowTextOf(control), entry.fontFace, entry.fontStyle, entry.fontSize);
-    return {static_cast<LONG>(std::ceil(size.Width)), static_cast<LONG>(std::ceil(size.Height))};
-}
-
-RECT PlaceInBox(HWND box, HWND child) {
-    RECT place{};
-    GetWindowRect(child, &place);
-    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
-// Everything of the box below line moves down by dy.
-void MoveDownFrom(HWND box, LONG line, LONG dy) {
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT place = PlaceInBox(box, child);
-        if (place.top >= line) {
-            SetWindowPos(child, nullptr, place.left, place.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
-}
-
 }  // namespace
-
-void FitMessageBoxTexts(HWND box) {
-    constexpr LONG kMargin = 8;
-    RECT room{};
-    GetClientRect(box, &room);
-    SIZE missing{};
-    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
-         child = FindWindowExW(box, child, L"Static", nullptr)) {
-        const StaticEntry* entry = EntryOf(child);
-        if (!entry) continue;
-        const RECT place = PlaceInBox(box, child);
-        const SIZE needed = GlowSizeOf(child, *entry);
-        const LONG width = std::max(needed.cx, place.right - place.left);
-        const LONG height = std::max(needed.cy, place.bottom - place.top);
-        if (width == place.right - place.left && height == place.bottom - place.top) continue;
-        const LONG dy = height - (place.bottom - place.top);
-        if (dy > 0) MoveDownFrom(box, place.bottom, dy);
-        SetWindowPos(child, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        missing.cx = std::max(missing.cx, place.left + width + kMargin - room.right);
-        missing.cy += dy;
-    }
-    if (missing.cx == 0 && missing.cy == 0) return;
-    RECT rect{};
-    GetWindowRect(box, &rect);
-    SetWindowPos(box, nullptr, 0, 0, rect.right - rect.left + missing.cx, rect.bottom - rect.top + missing.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 void RegisterMessageBoxStatics(int skinIndex, HWND box) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
@@ -191,7 +138,7 @@ void RegisterMessageBoxStatics(int skinIndex, HWND box) {
 }
 
 LRESULT CALLBACK MessageBoxStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    StaticEntry* entry = EntryOf(control);
+    StaticEntry* entry = StaticEntryOf(control);
     switch (message) {
     case WM_ERASEBKGND:
         // The paint covers the whole control.

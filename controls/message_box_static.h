@@ -15,11 +15,8 @@ struct StaticEntry : ControlElement {
     int fontStyle = 0;
 };
 
-// The platform sized the text controls for its own text drawing; the glow text runs a little
-// wider and taller and would lose its last characters. Each text control grows to what its
-// text needs, what lies below it moves down, and the box grows to hold them. Run once the
-// platform has laid the box out, which on some platforms is only after it was dressed.
-void FitMessageBoxTexts(HWND box);
+// The element of a registered static control, nullptr for any other window.
+StaticEntry* StaticEntryOf(HWND control);
 
 // Every direct "Static" child of box that is not registered yet, into record skinIndex.
 void RegisterMessageBoxStatics(int skinIndex, HWND box);

@@ -2,7 +2,7 @@
 #include "controls/message_box_window_proc.h"
 
 #include "controls/message_box_painter.h"
-#include "controls/message_box_static.h"
+#include "controls/message_box_text_fit.h"
 #include "skin/fade_in_thread.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
