@@ -32,14 +32,6 @@ ButtonEntry* Register(int skinIndex, HWND control, int kind) {
     return &entry;
 }
 
-// A control without a usable font still shows its caption.
-void TakeFont(ButtonEntry& entry, HWND control) {
-    const ControlFont font = ReadControlFont(control);
-    entry.fontFace = font.face.empty() ? L"宋体" : font.face;
-    entry.fontSize = font.size == 0 ? 12 : font.size;
-    entry.fontStyle = font.style;
-}
-
 template <typename Each>
 void ForEachButtonChild(HWND parent, Each each) {
     for (HWND child = FindWindowExW(parent, nullptr, L"BUTTON", nullptr); child;
@@ -50,6 +42,14 @@ void ForEachButtonChild(HWND parent, Each each) {
 
 }  // namespace
 
+// A control without a usable font still shows its caption.
+void TakeButtonFont(ButtonEntry& entry, HWND control) {
+    const ControlFont font = ReadControlFont(control);
+    entry.fontFace = font.face.empty() ? L"宋体" : font.face;
+    entry.fontSize = font.size == 0 ? 12 : font.size;
+    entry.fontStyle = font.style;
+}
+
 void RegisterPushButton(int skinIndex, HWND control) {
     if (!Skin().skinChildControls) return;
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
@@ -57,7 +57,7 @@ void RegisterPushButton(int skinIndex, HWND control) {
     ButtonEntry* entry = Register(skinIndex, control, kPushButton);
     if (!entry) return;
     SetWindowLongPtrW(control, GWL_STYLE, style | BS_OWNERDRAW);
-    TakeFont(*entry, control);
+    TakeButtonFont(*entry, control);
 }
 
 void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
@@ -69,7 +69,7 @@ void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
     if (!entry) return;
     entry->checkedAtRegistration = checked;
     entry->ownerWindow = GetParent(control);
-    TakeFont(*entry, control);
+    TakeButtonFont(*entry, control);
 }
 
 void RegisterPushButtons(int skinIndex, HWND parent) {

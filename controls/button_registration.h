@@ -4,6 +4,8 @@
 
 namespace lumbra {
 
+struct ButtonEntry;
+
 // One child: a push button not registered yet is appended to record skinIndex's buttons,
 // subclassed and switched to owner drawing; anything else is left alone.
 void RegisterPushButton(int skinIndex, HWND control);
@@ -14,5 +16,8 @@ void RegisterCheckOrRadioButton(int skinIndex, HWND control);
 // The same for every direct "BUTTON" child of parent.
 void RegisterPushButtons(int skinIndex, HWND parent);
 void RegisterCheckAndRadioButtons(int skinIndex, HWND parent);
+
+// The element takes the control's font as the painters draw it.
+void TakeButtonFont(ButtonEntry& entry, HWND control);
 
 }  // namespace lumbra

@@ -4,9 +4,11 @@
 
 namespace lumbra {
 
-HDC GetFrameDC(HWND window, HDC dc) {
-    HDC target = dc ? dc : GetDC(window);
+HDC GetFrameDC(HWND window, HDC dc, bool wholeWindow) {
+    HDC target = dc ? dc : wholeWindow ? GetWindowDC(window) : GetDC(window);
     if (!target) return nullptr;
+    RECT origin{};
+    if (wholeWindow) GetWindowRect(window, &origin);
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE)) continue;
         if (GetWindowLongPtrW(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) continue;
@@ -14,15 +16,19 @@ HDC GetFrameDC(HWND window, HDC dc) {
         if (TheSkinTable().Find(child) != 0) continue;
         RECT rect{};
         GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        if (wholeWindow) {
+            OffsetRect(&rect, -origin.left, -origin.top);
+        } else {
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        }
         ExcludeClipRect(target, rect.left, rect.top, rect.right, rect.bottom);
     }
     return target;
 }
 
-FrameDC::FrameDC(HWND window, HDC dc) : window_(window), given_(dc) {
+FrameDC::FrameDC(HWND window, HDC dc, bool wholeWindow) : window_(window), given_(dc) {
     if (given_) saved_ = SaveDC(given_);
-    dc_ = GetFrameDC(window, dc);
+    dc_ = GetFrameDC(window, dc, wholeWindow);
 }
 
 FrameDC::~FrameDC() {

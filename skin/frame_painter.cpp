@@ -108,8 +108,11 @@ void RefreshChildControls(int skinIndex) {
 }
 
 void RestoreFromTitleCache(int skinIndex, const RECT& rect) {
-    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
-    if (record) RestoreFromCache(record->back.Dc(), record->titleCache, POINT{0, 0}, rect);
+    if (const SkinWindowRecord* record = TheSkinTable().At(skinIndex)) RestoreFromTitleCache(*record, rect);
+}
+
+void RestoreFromTitleCache(const SkinWindowRecord& record, const RECT& rect) {
+    RestoreFromCache(record.back.Dc(), record.titleCache, POINT{0, 0}, rect);
 }
 
 void RestoreFromStatusCache(int skinIndex, const RECT& rect) {

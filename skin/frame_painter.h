@@ -13,6 +13,7 @@
 namespace lumbra {
 
 class GraphicsObject;
+struct SkinWindowRecord;
 
 // accentColour -1 makes the accent follow the base colour; not given means 0xDDCA22. A missing
 // pictureMode means 4. Repaints every visible skinned window.
@@ -28,6 +29,9 @@ void SetRoundRegion(HWND window);
 // button is 1-based. Outside a frame paint (graphics null) the button's rectangle is copied
 // to the window.
 void PaintTitleButton(int skinIndex, int button, GraphicsObject* graphics, bool pressed, int hoverAlpha);
+// The same on a record held already: a message box on another thread may renumber the table
+// between a lookup by number and the paint.
+void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* graphics, bool pressed, int hoverAlpha);
 // With text, paints that text instead of the window's own (used while it changes).
 void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<std::wstring>& text = std::nullopt);
 // cell is 0-based.
@@ -38,6 +42,7 @@ void RefreshChildControls(int skinIndex);
 // Copy rect (left, top, right, bottom, client coordinates) of the band as painted before the
 // caption and buttons, or of the strip before its cells, back into the back buffer.
 void RestoreFromTitleCache(int skinIndex, const RECT& rect);
+void RestoreFromTitleCache(const SkinWindowRecord& record, const RECT& rect);
 void RestoreFromStatusCache(int skinIndex, const RECT& rect);
 
 }  // namespace lumbra

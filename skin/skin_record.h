@@ -5,6 +5,7 @@
 #include "skin/buffer_surface.h"
 #include "skin/control_array.h"
 #include "skin/control_backgrounds.h"
+#include "skin/fade_in_thread.h"
 #include "skin/title_button_looks.h"
 #include "skin/tooltip_object.h"
 
@@ -65,6 +66,12 @@ struct ContainerElement : ControlElement {
     std::vector<DockedPanel> dockedPanels;  // laid out inside the container when it is sized
 };
 
+// What a dressed message box keeps beyond a skinned window's record.
+struct MessageBoxState {
+    bool closeHot = false;    // the close glyph shows its hot look
+    FadeInThread fadeIn;      // started by the first paint, stopped before the box goes
+};
+
 struct SkinWindowRecord {
     HWND window = nullptr;
     int titleHeight = 25;
@@ -118,8 +125,9 @@ struct SkinWindowRecord {
     std::vector<ContainerElement> containers;
     ControlBackgrounds controlBackgrounds;  // brushes handed to translucent child controls
     std::vector<DockedPanel> dockedPanels;
-    std::vector<int> messageBoxData;
-    int messageBoxState[4] = {};
+    bool isMessageBox = false;
+    ControlArray messageBoxData;      // a message box's static controls
+    MessageBoxState messageBox;
 
     bool needsRepaint = true;         // the next paint rebuilds the whole frame
     BufferSurface back;               // the painted frame; the source of every snapshot

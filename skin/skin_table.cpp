@@ -21,6 +21,7 @@ void Renumber(const SkinWindowRecord& record, int number) {
     renumberControls(record.upDowns);
     renumberControls(record.headers);
     renumberControls(record.containers);
+    renumberControls(record.messageBoxData);
     for (const auto& toolbar : record.toolbars) SetNumberProperty(toolbar.window, kPropToolbarOwner, number);
 }
 

@@ -112,4 +112,19 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const Rect
     return drawn;
 }
 
+SizeF GlowTextSize(const std::wstring& text, const std::wstring& fontName, int style, std::optional<int> size) {
+    FontObject font;
+    StringFormatObject format;
+    BitmapObject canvas;
+    GraphicsObject graphics;
+    constexpr float kUnbounded = 1e6f;
+    RectF bounds{};
+    if (!MakeFont(font, fontName, size.value_or(12), style) || !MakeFormat(format, 0, 0) ||
+        !canvas.CreateBitmap(1, 1) || !graphics.CreateFromImage(canvas) ||
+        !graphics.MeasureStringW(text, font, RectF(0, 0, kUnbounded, kUnbounded), format, bounds)) {
+        return {};
+    }
+    return SizeF(bounds.Width, bounds.Height);
+}
+
 }  // namespace lumbra

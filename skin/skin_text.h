@@ -24,4 +24,9 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const Rect
                   COLORREF glowColour, int blur, const std::wstring& fontName = {}, int style = 0,
                   std::optional<int> size = std::nullopt, int alignment = 0, int lineAlignment = 0);
 
+// The size that text needs in DrawGlowText's font when only its own line breaks end its
+// lines; empty when the font cannot be made.
+SizeF GlowTextSize(const std::wstring& text, const std::wstring& fontName = {}, int style = 0,
+                   std::optional<int> size = std::nullopt);
+
 }  // namespace lumbra

@@ -44,6 +44,11 @@ void RepaintSkinnedWindows() {
     for (size_t i = 0; i < records.size(); ++i) {
         const HWND window = records[i]->window;
         if (!IsWindowVisible(window)) continue;
+        // A message box may live on another thread; it paints itself whole on every paint.
+        if (records[i]->isMessageBox) {
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            continue;
+        }
         PaintFrame(static_cast<int>(i + 1), nullptr, false);
         InvalidateRect(window, nullptr, FALSE);
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -118,18 +118,21 @@ void PaintUnpressed(GraphicsObject& g, const SkinWindowRecord& record, int index
 }  // namespace
 
 void PaintTitleButton(int skinIndex, int button, GraphicsObject* graphics, bool pressed, int hoverAlpha) {
-    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
-    if (!record || !record->back || button < 1 || button > static_cast<int>(record->titleButtons.size())) return;
-    const TitleButton& b = record->titleButtons[static_cast<size_t>(button - 1)];
-    const int x = static_cast<int>(b.rect.X) - 1, y = record->buttonsTop + 1;
+    if (SkinWindowRecord* record = TheSkinTable().At(skinIndex)) PaintTitleButton(*record, button, graphics, pressed, hoverAlpha);
+}
+
+void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* graphics, bool pressed, int hoverAlpha) {
+    if (!record.back || button < 1 || button > static_cast<int>(record.titleButtons.size())) return;
+    const TitleButton& b = record.titleButtons[static_cast<size_t>(button - 1)];
+    const int x = static_cast<int>(b.rect.X) - 1, y = record.buttonsTop + 1;
     const int w = b.width, h = b.height;
 
     const RECT area = pressed ? RECT{x, y, x + w, y + h} : RECT{x - 1, y, x + w + 1, y + h + 1};
     const int look = TitleButtonLooks::LookOf(pressed, hoverAlpha);
     const COLORREF accent = Skin().accentColour;
-    const HDC back = record->back.Dc();
-    if (!record->buttonLooks.Restore(back, button, look, area, accent, record->maximized)) {
-        RestoreFromTitleCache(skinIndex, area);
+    const HDC back = record.back.Dc();
+    if (!record.buttonLooks.Restore(back, button, look, area, accent, record.maximized)) {
+        RestoreFromTitleCache(record, area);
         GraphicsObject own;
         GraphicsObject* g = graphics;
         if (!g) {
@@ -138,19 +141,19 @@ void PaintTitleButton(int skinIndex, int button, GraphicsObject* graphics, bool 
         }
         const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
         if (pressed) {
-            PaintPressed(*g, *record, b, fx, fy);
+            PaintPressed(*g, record, b, fx, fy);
         } else {
             // Smoothed also inside a frame paint, so that a button looks the same whoever paints it.
             const int smoothing = g->GetSmoothingMode();
             g->SetSmoothingMode(kAntiAlias);
-            PaintUnpressed(*g, *record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
+            PaintUnpressed(*g, record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
             g->SetSmoothingMode(smoothing);
         }
         own.Dispose();
-        if (look >= 0) record->buttonLooks.Keep(back, button, look, area, accent, record->maximized);
+        if (look >= 0) record.buttonLooks.Keep(back, button, look, area, accent, record.maximized);
     }
     if (!graphics) {
-        FrameDC screen(record->window, nullptr);
+        FrameDC screen(record.window, nullptr, record.isMessageBox);
         BitBlt(screen.Get(), x, y, w, h, back, x, y, SRCCOPY);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
 #include "app/site_address.h"
+#include "controls/message_box_dressing.h"
 #include "draw/gdiplus_session.h"
 #include "loopback_server.h"
 #include "net/code_page_936.h"
@@ -29,7 +30,10 @@ public:
         server_->Serve("/rmhd.txt", {{WideToGbk(L"热门活动一<hdbtbby>2014-05-01<hdsjbby>http://host/r1.html<hddzbby>\r\n")}});
         SetSiteBase(server_->BaseAddress());
         SetShellOpener([](const std::wstring& address) { OpenedAddresses().push_back(address); });
-        SetMessageBoxDressing([](HWND box) { CaughtBoxes().push_back(box); });
+        SetMessageBoxDressing([](HWND box) {
+            DressMessageBox(box);
+            CaughtBoxes().push_back(box);
+        });
     }
     void TearDown() override {
         SetMessageBoxDressing(nullptr);

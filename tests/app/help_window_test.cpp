@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 #include "message_box_watcher.h"
 #include "screenshot.h"
+#include "skin/skin_table.h"
 
 #include <algorithm>
 #include <future>
@@ -114,6 +115,49 @@ TEST_F(HelpWindowTest, EachQuestionIsAnsweredInATopmostBox) {
         EXPECT_EQ(CaughtBoxes(), std::vector<HWND>{box->box});
         EXPECT_TRUE(IsWindow(help));
     }
+}
+
+// Looks at the next box of thread once it has faded in, then presses OK.
+struct DressedAnswer {
+    bool dressed = false;
+    int alpha = -1;
+};
+BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+DressedAnswer PhotographNextBox(DWORD thread, const std::wstring& name) {
+    DressedAnswer seen;
+    HWND box = nullptr;
+    for (int i = 0; i < 500 && !box; ++i) {
+        Sleep(20);
+        EnumThreadWindows(thread, TakeVisibleDialog, reinterpret_cast<LPARAM>(&box));
+    }
+    if (!box) return seen;
+    seen.dressed = TheSkinTable().RecordOf(box) != nullptr;
+    BYTE alpha = 0;
+    for (int i = 0; i < 100 && alpha < 220; ++i) {
+        Sleep(20);
+        GetLayeredWindowAttributes(box, nullptr, &alpha, nullptr);
+    }
+    seen.alpha = alpha;
+    SaveScreenshot(SettledCapture(box), name);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return seen;
+}
+
+TEST_F(HelpWindowTest, AnAnswerIsDressedAndFadesIn) {
+    HWND help = HelpWindowOpen();
+    ASSERT_TRUE(help);
+    auto seen = std::async(std::launch::async, PhotographNextBox, GetCurrentThreadId(), L"help_answer");
+    SendMessageW(Find(help, hw::按钮_如何申请友情链接), BM_CLICK, 0, 0);
+    const DressedAnswer answer = seen.get();
+    EXPECT_TRUE(answer.dressed);
+    EXPECT_EQ(answer.alpha, 220);
 }
 
 TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {

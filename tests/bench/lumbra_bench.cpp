@@ -1,20 +1,25 @@
-// Start-up to filled lists against a loopback site, the three raw fetches alone, and filling
-// a list from a 10,000-line text.
+// Start-up to filled lists against a loopback site, the three raw fetches alone, filling a list
+// from a 10,000-line text, and one message box until it has faded in.
 #include "app/activity_rows.h"
 #include "app/loaders.h"
 #include "app/process_objects.h"
 #include "app/site_address.h"
+#include "draw/gdiplus_session.h"
 #include "loopback_server.h"
 #include "lumbra_process.h"
 #include "net/web_page_access.h"
+#include "skin/message_box.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,6 +85,39 @@ HWND CreateList(HWND parent) {
     return list;
 }
 
+BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// From the SkinnedMessageBox call on a worker to the box at its final alpha; nothing when it
+// did not get there.
+std::optional<double> MessageBoxRun() {
+    std::atomic<DWORD> thread{0};
+    const auto start = Clock::now();
+    std::thread worker([&] {
+        thread = GetCurrentThreadId();
+        SkinnedMessageBox(nullptr, L"抱歉,获取软件信息失败,确定后自动关闭盒子！", MB_ICONEXCLAMATION, L"盒子提示：");
+    });
+    std::optional<double> elapsed;
+    HWND box = nullptr;
+    while (Clock::now() - start < std::chrono::seconds(10)) {
+        BYTE alpha = 0;
+        if (!box && thread) EnumThreadWindows(thread, TakeVisibleDialog, reinterpret_cast<LPARAM>(&box));
+        if (box && GetLayeredWindowAttributes(box, nullptr, &alpha, nullptr) && alpha == 220) {
+            elapsed = Milliseconds(Clock::now() - start);
+            break;
+        }
+        Sleep(1);
+    }
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    worker.join();
+    return elapsed;
+}
+
 }  // namespace
 
 int main() {
@@ -141,5 +179,12 @@ int main() {
     for (int run = 0; run < kRuns; ++run) filling.push_back(FillRun(controls));
     Report("filling a list with 10,000 rows", filling);
     DestroyWindow(window);
+
+    const GdiplusSession drawing;
+    std::vector<double> boxes;
+    for (int run = 0; run < kRuns; ++run) {
+        if (const auto faded = MessageBoxRun()) boxes.push_back(*faded);
+    }
+    if (!boxes.empty()) Report("one message box, call to faded in", boxes);
     return 0;
 }

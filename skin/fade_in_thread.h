@@ -1,0 +1,45 @@
+#pragma once
+// Raises a layered window's alpha step by step on a thread of its own. Between steps the thread
+// waits on a stop signal, so stopping ends it within milliseconds; it is joined before Stop
+// returns, so it never touches a window that is being destroyed.
+#include <windows.h>
+
+#include <atomic>
+#include <span>
+#include <vector>
+
+namespace lumbra {
+
+struct FadeStep {
+    DWORD delayMs;  // waited before the step
+    BYTE alpha;
+};
+
+class FadeInThread {
+public:
+    FadeInThread() = default;
+    ~FadeInThread() { Stop(); }
+    FadeInThread(const FadeInThread&) = delete;
+    FadeInThread& operator=(const FadeInThread&) = delete;
+
+    // Runs steps on window once; false when it was started before or no thread could be started.
+    bool Start(HWND window, std::span<const FadeStep> steps);
+    // Ends the thread and waits for it. Messages sent to the calling thread meanwhile are
+    // answered, so a step that waits on the window's thread cannot deadlock the join.
+    void Stop();
+    bool Started() const { return started_; }
+    // The alpha of the last step taken, 0 before the first.
+    BYTE Reached() const { return reached_.load(); }
+
+private:
+    static DWORD WINAPI Run(void* self);
+
+    HWND window_ = nullptr;
+    std::vector<FadeStep> steps_;
+    HANDLE stop_ = nullptr;
+    HANDLE thread_ = nullptr;
+    bool started_ = false;
+    std::atomic<BYTE> reached_{0};
+};
+
+}  // namespace lumbra
