@@ -25,7 +25,8 @@ constexpr std::uint32_t kLight = 0x96FFFFFF;      // white α150
 constexpr std::uint32_t kWhite100 = 0x64FFFFFF;
 constexpr int kWorldUnit = 0;
 constexpr int kCentre = 1;
-constexpr int kNoWrap = 0x800;
+// Trailing spaces count; a caption wider than its button stays on one line instead of breaking.
+constexpr int kCaptionFlags = 0x800 | 0x1000;
 constexpr int kEllipsis = 3;
 constexpr int kDropWidth = 12;
 
@@ -129,7 +130,7 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
     SolidBrushObject ink;
     StringFormatObject format;
     if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit) ||
-        !ink.Create(ColorRefToArgb(colour)) || !format.Create(kNoWrap)) {
+        !ink.Create(ColorRefToArgb(colour)) || !format.Create(kCaptionFlags)) {
         return;
     }
     format.SetAlignment(kCentre);
