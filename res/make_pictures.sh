@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick 6: the main banner, the help banner, the
-# program icon, the six title-button glyphs, the skin's texture tile and the check mark. The outputs are committed; the build does not run this script.
+# program icon, the six title-button glyphs, the skin's texture tile, the check mark and the scroll-bar arrows. The outputs are committed; the build does not run this script.
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -145,3 +145,19 @@ convert tile_base.miff tile_weave.miff -compose over -composite \
 convert -size 13x12 xc:white -fill none -stroke '#178a2c' -strokewidth 2 \
     -draw 'polyline 2,6 5,9 11,2' -depth 8 -fuzz 0.5% -transparent white \
     "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/check_mark.png"
+
+# --- Scroll-bar arrows: opaque black on transparent, drawn pixel by pixel from the rows below
+# ("#" opaque), so nothing is smoothed ------------------------------------------------------
+arrow() {  # name row...
+    local name=$1 points=() y=0 x row; shift
+    for row in "$@"; do
+        for ((x = 0; x < ${#row}; x++)); do [ "${row:x:1}" = '#' ] && points+=(-draw "point $x,$y"); done
+        y=$((y + 1))
+    done
+    convert -size "${#1}x$#" xc:none +antialias -fill black "${points[@]}" -depth 8 \
+        "${clean[@]}" -define png:exclude-chunks=date,time "PNG32:$out/arrow_$name.png"
+}
+arrow up '...#...' '..###..' '.#####.' '#######'
+arrow down '#######' '.#####.' '..###..' '...#...'
+arrow left '...#' '..##' '.###' '####' '.###' '..##' '...#'
+arrow right '#...' '##..' '###.' '####' '###.' '##..' '#...'

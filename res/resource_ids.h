@@ -18,4 +18,10 @@
 
 #define IDR_CHECK_MARK_PNG 130 /* 13x12, the tick of a checked check box: green on transparent white */
 
+/* Scroll-bar arrows, PNG, black on transparent: up and down 7x4, left and right 4x7 */
+#define IDR_ARROW_UP_PNG 140
+#define IDR_ARROW_DOWN_PNG 141
+#define IDR_ARROW_LEFT_PNG 142
+#define IDR_ARROW_RIGHT_PNG 143
+
 #endif
