@@ -23,4 +23,10 @@ void ControlBackgrounds::HandNullBrush(HWND control) {
     SetPropW(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
 }
 
+void ControlBackgrounds::Drop(HWND control) {
+    RemovePropW(control, kPropBackgroundBrush);
+    RemovePropW(control, kPropBackgroundBitmap);
+    std::erase_if(entries_, [control](const Entry& e) { return e.control == control; });
+}
+
 }  // namespace lumbra

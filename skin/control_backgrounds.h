@@ -17,6 +17,8 @@ public:
     void Hand(HWND control, HBRUSH brush, HBITMAP bitmap);
     // Hands the stock null brush: the control draws straight over what lies behind it.
     void HandNullBrush(HWND control);
+    // Deletes control's pair and clears its properties: the control is going away.
+    void Drop(HWND control);
 
 private:
     struct Entry {

@@ -1,0 +1,44 @@
+#pragma once
+// A background snapshot held for one paint and given back to its pool with its owner.
+#include "skin/background_snapshot.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace lumbra {
+
+class ScopedSnapshot {
+public:
+    explicit ScopedSnapshot(HDC snapshot) : dc_(snapshot) {}
+    // rect in the control's window coordinates.
+    ScopedSnapshot(HWND control, const RECT& rect) : dc_(TakeBackgroundSnapshot(control, rect)) {}
+    ~ScopedSnapshot() {
+        if (dc_) ReleaseBackgroundSnapshot(dc_);
+    }
+    ScopedSnapshot(const ScopedSnapshot&) = delete;
+    ScopedSnapshot& operator=(const ScopedSnapshot&) = delete;
+    HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+private:
+    HDC dc_;
+};
+
+// A DC of the whole window, frame included (GetWindowDC), released with its owner.
+class WholeWindowDC {
+public:
+    explicit WholeWindowDC(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+    ~WholeWindowDC() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    WholeWindowDC(const WholeWindowDC&) = delete;
+    WholeWindowDC& operator=(const WholeWindowDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+}  // namespace lumbra
