@@ -1,9 +1,11 @@
 #include "controls/toolbar_painter.h"
 
+#include "controls/arrow_pictures.h"
 #include "controls/button_layers.h"
 #include "controls/pooled_snapshot.h"
 #include "controls/toolbar_entry.h"
 #include "controls/toolbar_icon.h"
+#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
@@ -110,6 +112,15 @@ void PaintIcon(HDC target, const ToolbarButton& b, HICON icon, SIZE size) {
     }
 }
 
+void PaintDropArrow(GraphicsObject& g, const ToolbarButton& b) {
+    if (!b.DropDown()) return;
+    const auto bytes = ArrowDownPicture();
+    BitmapObject arrow;
+    if (!arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
+    g.DrawImageRect(arrow, b.x + b.w - 8, b.y + (b.h - 4) / 2, static_cast<float>(arrow.GetWidth()),
+                    static_cast<float>(arrow.GetHeight()));
+}
+
 std::wstring ButtonText(HWND toolbar, int command) {
     const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command), 0);
     if (length <= 0) return {};
@@ -176,7 +187,9 @@ void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot) {
     }
     PaintIcon(target, b, icon.Get(), iconSize);
     GraphicsObject g;
-    if (g.CreateFromHdc(target)) PaintText(g, toolbar, *entry, b, iconSize);
+    if (!g.CreateFromHdc(target)) return;
+    PaintDropArrow(g, b);
+    PaintText(g, toolbar, *entry, b, iconSize);
 }
 
 void PaintToolbar(HWND toolbar) {

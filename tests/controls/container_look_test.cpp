@@ -262,6 +262,26 @@ TEST_F(ToolbarLook, CheckedButtonShowsTheAccent) {
     EXPECT_TRUE(Near(plain, kGround, 3)) << "an unchecked, cold button has no face: " << Hex(plain);
 }
 
+TEST_F(ToolbarLook, DropDownButtonShowsItsArrow) {
+    HWND toolbar = nullptr;
+    ContainerWindow w([&](HWND window) {
+        toolbar = MakeToolbar(window);
+        SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+        TBBUTTON drop{};
+        drop.iBitmap = 0;
+        drop.idCommand = 20;
+        drop.fsState = TBSTATE_ENABLED;
+        drop.fsStyle = BTNS_DROPDOWN;
+        SendMessageW(toolbar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&drop));
+    });
+    Repaint(toolbar);
+    RECT rect{};
+    SendMessageW(toolbar, TB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&rect));
+    // The arrow's widest row, black, 8 pixels in from the right edge.
+    const COLORREF arrow = PixelOf(toolbar, {rect.right - 5, rect.top + (rect.bottom - rect.top - 4) / 2});
+    EXPECT_LT(Brightness(arrow), 90) << Hex(arrow);
+}
+
 TEST_F(ToolbarLook, RepaintingHoldsNoGdiObject) {
     HWND toolbar = nullptr, box = nullptr, tabs = nullptr, panel = nullptr;
     ContainerWindow w([&](HWND window) {
