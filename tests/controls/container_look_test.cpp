@@ -76,6 +76,31 @@ TEST(GroupBoxLook, CaptionPlacementFollowsTheAlignmentBits) {
     }
 }
 
+// The native group box draws itself when it is enabled, disabled or given a text; the skin's look
+// must come back every time.
+TEST(GroupBoxLook, StaysSkinnedWhenItsStateChanges) {
+    HWND box = nullptr;
+    ContainerWindow w([&](HWND window) {
+        box = MakeChild(window, WC_BUTTONW, L"标题", BS_GROUPBOX | BS_LEFT, {10, 40, 250, 200});
+    });
+    ASSERT_EQ(RegisterContainer(box), 1);
+    Repaint(box);
+    const auto skinned = [&] {
+        Settle();
+        return GetRValue(PixelOf(box, {200, 5})) < 95 && GetRValue(PixelOf(box, {200, 6})) > 130 &&
+               Near(PixelOf(box, {120, 80}), kGround, 3);
+    };
+    ASSERT_TRUE(skinned());
+    EnableWindow(box, FALSE);
+    EXPECT_TRUE(skinned()) << "after disabling";
+    EnableWindow(box, TRUE);
+    EXPECT_TRUE(skinned()) << "after enabling";
+    SetWindowTextW(box, L"新标题");
+    EXPECT_TRUE(skinned()) << "after a new text";
+    SendMessageW(box, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+    EXPECT_TRUE(skinned()) << "after a keyboard-cue change";
+}
+
 // The controls inside are skinned in turn: the container hands its owner-drawn button to the
 // button skin, which lightens the ground.
 TEST(GroupBoxLook, ControlInsideIsPaintedByItsSkin) {

@@ -7,7 +7,10 @@
 #include "controls/group_box_transparency.h"
 #include "controls/toolbar_entry.h"
 #include "controls/toolbar_window_proc.h"
+#include "draw/gdi_handles.h"
+#include "gdi_object_count.h"
 #include "skin/child_registration.h"
+#include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -155,6 +158,58 @@ TEST(ContainerRegistration, TabControlKeepsItsFontAndFindsItsTabHost) {
     EXPECT_FALSE(entry.fillsChildren);
     EXPECT_FALSE(entry.fontFace.empty());
     EXPECT_EQ(GetPropW(tabs, kPropTabHost), host);
+}
+
+// In translucent-control mode the container answers its controls' colour requests as the skinned
+// window does: a pattern brush of the background for edits and statics, none for buttons; each
+// answer replaces the control's previous brush and bitmap.
+TEST(ContainerRegistration, AnswersTheColourRequestsOfItsControls) {
+    HWND box = nullptr, edit = nullptr, check = nullptr;
+    ContainerWindow w([&](HWND window) {
+        box = MakeChild(window, WC_BUTTONW, L"分组", BS_GROUPBOX, kBoxRect);
+        edit = MakeChild(box, WC_EDITW, L"文字", WS_BORDER, {12, 24, 150, 48});
+        check = MakeChild(box, WC_BUTTONW, L"选项", BS_AUTOCHECKBOX, {12, 60, 120, 80});
+    });
+    ASSERT_EQ(RegisterContainer(box), 1);
+    SetPropW(edit, kPropTextColour, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(1, 2, 3))));
+    Skin().controlOverlayEnabled = true;
+    WindowDC dc(edit);
+    const auto ask = [&](UINT message, HWND control) {
+        return SendMessageW(box, message, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(control));
+    };
+    const LRESULT brush = ask(WM_CTLCOLOREDIT, edit);
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(GetPropW(edit, kPropBackgroundBrush), reinterpret_cast<HANDLE>(brush));
+    EXPECT_NE(GetPropW(edit, kPropBackgroundBitmap), nullptr);
+    EXPECT_EQ(GetTextColor(dc.Get()), RGB(1, 2, 3));
+    EXPECT_EQ(GetBkMode(dc.Get()), TRANSPARENT);
+    EXPECT_EQ(ask(WM_CTLCOLORBTN, check), reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH)));
+
+    for (int i = 0; i < 50; ++i) ask(WM_CTLCOLORSTATIC, edit);
+    const DWORD before = GdiObjectCount();
+    for (int i = 0; i < 20000; ++i) ask(i % 2 ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, edit);
+    EXPECT_LE(GdiObjectCount(), before + 2);
+    Skin().controlOverlayEnabled = false;
+}
+
+TEST(ContainerRegistration, SizingLaysOutItsDockedPanels) {
+    HWND panel = nullptr, docked = nullptr;
+    ContainerWindow w([&](HWND window) {
+        panel = MakeChild(window, WC_STATICW, L"", 0, {10, 30, 310, 230});
+        docked = MakeChild(panel, WC_STATICW, L"", 0, {0, 0, 10, 10});
+    });
+    ASSERT_EQ(RegisterContainer(panel, false), 1);
+    w.Record().containers[0].dockedPanels.push_back(DockedPanel{docked, 40});
+    w.Record().containers[0].needsFullPaint = false;
+    SetWindowPos(panel, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+    RECT placed{};
+    GetWindowRect(docked, &placed);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 2);
+    EXPECT_EQ(placed.top, 40);
+    EXPECT_EQ(placed.right, 198);
+    EXPECT_EQ(placed.bottom, 150);
+    EXPECT_TRUE(w.Record().containers[0].needsFullPaint);
 }
 
 // A toolbar that holds a window is a container of it too: container procedure, then the
