@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace lumbra::test {
 namespace {
@@ -331,6 +333,15 @@ TEST_F(ToolbarLook, RepaintingHoldsNoGdiObject) {
     const DWORD before = GdiObjectCount();
     for (int i = 0; i < 200; ++i) round();
     EXPECT_LE(GdiObjectCount(), before + 2);
+
+    // Time of one full repaint per container kind, for the notes.
+    const std::pair<const char*, HWND> kinds[] = {{"toolbar", toolbar}, {"group box", box}, {"tab control", tabs},
+                                                  {"panel", panel}};
+    for (const auto& [name, window] : kinds) {
+        const DWORD start = GetTickCount();
+        for (int n = 0; n < 200; ++n) Repaint(window);
+        std::printf("repaint of the %s: %.2f ms\n", name, (GetTickCount() - start) / 200.0);
+    }
 }
 
 }  // namespace
