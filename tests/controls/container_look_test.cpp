@@ -170,31 +170,37 @@ TEST(PanelLook, RepaintLetsTransparentChildrenPaintAgain) {
     EXPECT_FALSE(GetUpdateRect(solid, nullptr, FALSE));
 }
 
+// Tabs along the top and along the bottom: the page frame, and the selected tab's outline
+// (black α120) darker than the other's (black α70) on the edge away from the page.
 TEST(TabControlLook, PageFrameAndSelectedTab) {
-    HWND tabs = nullptr;
-    ContainerWindow w([&](HWND window) {
-        tabs = MakeChild(window, WC_TABCONTROLW, L"", 0, {20, 40, 320, 240});
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(L"第一页");
-        SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        item.pszText = const_cast<wchar_t*>(L"第二页");
-        SendMessageW(tabs, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&item));
-    });
-    ASSERT_EQ(RegisterContainer(tabs, true, 0, std::nullopt, false), 1);
-    Repaint(tabs);
-    RECT first{}, second{}, client{};
-    SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-    SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
-    GetClientRect(tabs, &client);
-    const int pageTop = first.bottom + 1, middle = (pageTop + client.bottom) / 2;
-    EXPECT_LT(GetRValue(PixelOf(tabs, {0, middle})), 80) << "dark page edge";
-    EXPECT_GT(GetRValue(PixelOf(tabs, {1, middle})), 150) << "light line inside it";
-    EXPECT_TRUE(Near(PixelOf(tabs, {client.right / 2, middle}), kGround, 3));
-    // The selected tab's outline is darker than the other's.
-    const COLORREF selectedEdge = PixelOf(tabs, {(first.left + first.right) / 2, static_cast<int>(first.top)});
-    const COLORREF otherEdge = PixelOf(tabs, {(second.left + second.right) / 2, static_cast<int>(second.top)});
-    EXPECT_LT(Brightness(selectedEdge) + 30, Brightness(otherEdge)) << Hex(selectedEdge) << " " << Hex(otherEdge);
+    for (const DWORD side : {DWORD{0}, DWORD{TCS_BOTTOM}}) {
+        SCOPED_TRACE(testing::Message() << "style " << side);
+        HWND tabs = nullptr;
+        ContainerWindow w([&](HWND window) {
+            tabs = MakeChild(window, WC_TABCONTROLW, L"", side, {20, 40, 320, 240});
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<wchar_t*>(L"第一页");
+            SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            item.pszText = const_cast<wchar_t*>(L"第二页");
+            SendMessageW(tabs, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&item));
+        });
+        ASSERT_EQ(RegisterContainer(tabs, true, 0, std::nullopt, false), 1);
+        Repaint(tabs);
+        RECT first{}, second{}, client{};
+        SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+        GetClientRect(tabs, &client);
+        const int middle = side ? first.top / 2 : (first.bottom + client.bottom) / 2;
+        EXPECT_LT(GetRValue(PixelOf(tabs, {0, middle})), 80) << "dark page edge";
+        EXPECT_GT(GetRValue(PixelOf(tabs, {1, middle})), 150) << "light line inside it";
+        EXPECT_TRUE(Near(PixelOf(tabs, {client.right / 2, middle}), kGround, 3));
+        const auto farEdge = [&](const RECT& r) {
+            return PixelOf(tabs, {(r.left + r.right) / 2, static_cast<int>(side ? r.bottom - 1 : r.top)});
+        };
+        EXPECT_LT(Brightness(farEdge(first)) + 30, Brightness(farEdge(second)))
+            << Hex(farEdge(first)) << " " << Hex(farEdge(second));
+    }
 }
 
 TEST(GreyIcon, PixelRule) {
