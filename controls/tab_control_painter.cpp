@@ -1,7 +1,7 @@
 #include "controls/button_layers.h"
 #include "controls/container_painter.h"
 #include "controls/container_registration.h"
-#include "controls/pooled_snapshot.h"
+#include "controls/scoped_snapshot.h"
 #include "controls/tab_item_shapes.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
@@ -156,7 +156,7 @@ void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool select
 
 // The page frame gives way where the selected tab opens into the page.
 void OpenJoint(HWND tabControl, const ContainerElement& container, HDC target, const RECT& joint) {
-    const PooledSnapshot strip(tabControl, joint);
+    const ScopedSnapshot strip(tabControl, joint);
     if (!strip.Get()) return;
     {
         GraphicsObject graphics;

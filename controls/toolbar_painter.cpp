@@ -2,7 +2,7 @@
 
 #include "controls/arrow_pictures.h"
 #include "controls/button_layers.h"
-#include "controls/pooled_snapshot.h"
+#include "controls/scoped_snapshot.h"
 #include "controls/toolbar_entry.h"
 #include "controls/toolbar_icon.h"
 #include "draw/bitmap_object.h"
@@ -195,7 +195,7 @@ void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot) {
 void PaintToolbar(HWND toolbar) {
     RECT client{};
     GetClientRect(toolbar, &client);
-    const PooledSnapshot snapshot(toolbar, client);
+    const ScopedSnapshot snapshot(toolbar, client);
     if (!snapshot.Get()) return;
     const int count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
     const int hot = static_cast<int>(SendMessageW(toolbar, TB_GETHOTITEM, 0, 0));
