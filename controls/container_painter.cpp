@@ -2,7 +2,7 @@
 
 #include "controls/button_layers.h"
 #include "controls/container_registration.h"
-#include "controls/pooled_snapshot.h"
+#include "controls/scoped_snapshot.h"
 #include "draw/graphics_object.h"
 #include "skin/apply_window_skin.h"
 #include "skin/frame_dc.h"
@@ -47,7 +47,7 @@ struct Composition {
         }
     }
     RECT client;
-    PooledSnapshot snapshot;
+    ScopedSnapshot snapshot;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/container_window_proc.h"
 #include "controls/control_font.h"
+#include "controls/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
 #include "skin/child_registration.h"
 #include "skin/skin_table.h"
@@ -31,11 +32,7 @@ void TakeFont(ContainerElement& entry, HWND window) {
 
 void Subclass(HWND window, ContainerElement& entry, int owner, int position) {
     entry.needsFullPaint = true;
-    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ContainerWindowProc)));
-    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
-    SetNumberProperty(window, kPropSkinIndex, position);
-    SetNumberProperty(window, kPropOwnerIndex, owner);
+    SubclassControl(entry, &ContainerWindowProc, position, owner);
     if (const HWND host = TabHostAbove(window)) SetPropW(window, kPropTabHost, host);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/container_painter.h"
 #include "controls/container_registration.h"
+#include "controls/replaced_procedure.h"
 #include "skin/control_colour_answers.h"
 #include "skin/control_refresh.h"
 #include "skin/owner_draw_dispatch.h"
@@ -17,12 +18,6 @@ struct Container {
     int position;
     ContainerElement* Entry() const { return ContainerAt(owner, position); }
 };
-
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
 
 bool FillsChildren(const Container& c) {
     const ContainerElement* entry = c.Entry();

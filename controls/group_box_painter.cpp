@@ -1,6 +1,7 @@
 #include "controls/button_layers.h"
 #include "controls/container_painter.h"
 #include "controls/container_registration.h"
+#include "controls/text_width.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
@@ -9,8 +10,6 @@
 #include "skin/background_snapshot.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
-
-#include <cmath>
 
 namespace lumbra {
 namespace {
@@ -29,12 +28,6 @@ void PaintFrame(HDC target, float w, float h) {
     Stroke(graphics, RoundedPath(1, 6, w - 3, h - 8, 3), kFrameLight);
 }
 
-int MeasureWidth(const GraphicsObject& graphics, const std::wstring& text, const FontObject& font) {
-    RectF bounds{};
-    if (!graphics.MeasureStringW(text, font, RectF{}, StringFormatObject{}, bounds)) return 0;
-    return static_cast<int>(std::floor(bounds.Width)) + 1;
-}
-
 COLORREF TextColourOf(HWND window) {
     return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour))) & 0xFFFFFF;
 }
@@ -44,14 +37,9 @@ void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width
     if (text.empty()) return;
     FontObject font;
     if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit)) return;
-    RECT caption{};
-    {
-        GraphicsObject measuring;
-        if (!measuring.CreateFromHdc(target)) return;
-        const int textWidth = MeasureWidth(measuring, text, font);
-        const int left = GroupBoxCaptionLeft(GetWindowLongPtrW(box, GWL_STYLE), width, textWidth);
-        caption = RECT{left, kCaptionTop, left + textWidth, kCaptionTop + entry.fontSize + 3};
-    }
+    const int textWidth = MeasureTextWidth(text, entry.fontFace, entry.fontSize, entry.fontStyle);
+    const int left = GroupBoxCaptionLeft(GetWindowLongPtrW(box, GWL_STYLE), width, textWidth);
+    const RECT caption{left, kCaptionTop, left + textWidth, kCaptionTop + entry.fontSize + 3};
     // The frame's line under the caption gives way to the background.
     CopyBackgroundInto(box, target, caption);
     GraphicsObject graphics;

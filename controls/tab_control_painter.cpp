@@ -1,7 +1,7 @@
 #include "controls/button_layers.h"
 #include "controls/container_painter.h"
 #include "controls/container_registration.h"
-#include "controls/pooled_snapshot.h"
+#include "controls/scoped_snapshot.h"
 #include "controls/tab_item_shapes.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
@@ -23,7 +23,8 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
 constexpr int kWorldUnit = 0;
 constexpr int kCentre = 1;
-constexpr int kNoWrap = 0x800;
+// Trailing spaces count; a caption wider than its tab stays on one line instead of breaking.
+constexpr int kCaptionFlags = 0x800 | 0x1000;
 constexpr int kVerticalText = 2;
 
 constexpr std::uint32_t WithAlpha(std::uint32_t rgb, std::uint32_t alpha) { return alpha << 24 | rgb; }
@@ -120,7 +121,7 @@ void PaintTabText(GraphicsObject& g, const TabLook& look, const std::wstring& te
     const bool vertical = look.side == TabSide::kLeft || look.side == TabSide::kRight;
     if (!font.CreateFromNameW(look.container->fontFace, static_cast<float>(look.container->fontSize),
                               look.container->fontStyle, kWorldUnit) ||
-        !ink.Create(ColorRefToArgb(colour & 0xFFFFFF)) || !format.Create(kNoWrap | (vertical ? kVerticalText : 0))) {
+        !ink.Create(ColorRefToArgb(colour & 0xFFFFFF)) || !format.Create(kCaptionFlags | (vertical ? kVerticalText : 0))) {
         return;
     }
     format.SetAlignment(kCentre);
@@ -155,7 +156,7 @@ void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool select
 
 // The page frame gives way where the selected tab opens into the page.
 void OpenJoint(HWND tabControl, const ContainerElement& container, HDC target, const RECT& joint) {
-    const PooledSnapshot strip(tabControl, joint);
+    const ScopedSnapshot strip(tabControl, joint);
     if (!strip.Get()) return;
     {
         GraphicsObject graphics;

@@ -1,9 +1,11 @@
 #include "controls/toolbar_painter.h"
 
+#include "controls/arrow_pictures.h"
 #include "controls/button_layers.h"
-#include "controls/pooled_snapshot.h"
+#include "controls/scoped_snapshot.h"
 #include "controls/toolbar_entry.h"
 #include "controls/toolbar_icon.h"
+#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
@@ -25,7 +27,8 @@ constexpr std::uint32_t kLight = 0x96FFFFFF;      // white α150
 constexpr std::uint32_t kWhite100 = 0x64FFFFFF;
 constexpr int kWorldUnit = 0;
 constexpr int kCentre = 1;
-constexpr int kNoWrap = 0x800;
+// Trailing spaces count; a caption wider than its button stays on one line instead of breaking.
+constexpr int kCaptionFlags = 0x800 | 0x1000;
 constexpr int kEllipsis = 3;
 constexpr int kDropWidth = 12;
 
@@ -109,6 +112,15 @@ void PaintIcon(HDC target, const ToolbarButton& b, HICON icon, SIZE size) {
     }
 }
 
+void PaintDropArrow(GraphicsObject& g, const ToolbarButton& b) {
+    if (!b.DropDown()) return;
+    const auto bytes = ArrowDownPicture();
+    BitmapObject arrow;
+    if (!arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
+    g.DrawImageRect(arrow, b.x + b.w - 8, b.y + (b.h - 4) / 2, static_cast<float>(arrow.GetWidth()),
+                    static_cast<float>(arrow.GetHeight()));
+}
+
 std::wstring ButtonText(HWND toolbar, int command) {
     const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command), 0);
     if (length <= 0) return {};
@@ -129,7 +141,7 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
     SolidBrushObject ink;
     StringFormatObject format;
     if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit) ||
-        !ink.Create(ColorRefToArgb(colour)) || !format.Create(kNoWrap)) {
+        !ink.Create(ColorRefToArgb(colour)) || !format.Create(kCaptionFlags)) {
         return;
     }
     format.SetAlignment(kCentre);
@@ -175,13 +187,15 @@ void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot) {
     }
     PaintIcon(target, b, icon.Get(), iconSize);
     GraphicsObject g;
-    if (g.CreateFromHdc(target)) PaintText(g, toolbar, *entry, b, iconSize);
+    if (!g.CreateFromHdc(target)) return;
+    PaintDropArrow(g, b);
+    PaintText(g, toolbar, *entry, b, iconSize);
 }
 
 void PaintToolbar(HWND toolbar) {
     RECT client{};
     GetClientRect(toolbar, &client);
-    const PooledSnapshot snapshot(toolbar, client);
+    const ScopedSnapshot snapshot(toolbar, client);
     if (!snapshot.Get()) return;
     const int count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
     const int hot = static_cast<int>(SendMessageW(toolbar, TB_GETHOTITEM, 0, 0));

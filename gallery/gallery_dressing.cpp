@@ -1,8 +1,11 @@
 #include "gallery/gallery_dressing.h"
 
+#include "controls/container_registration.h"
+#include "controls/group_box_transparency.h"
+#include "gallery/gallery_ids.h"
 #include "gallery/gallery_layout.h"
-#include "gallery/picture_strip.h"
 #include "gallery/gallery_tab_skin.h"
+#include "gallery/picture_strip.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "skin/apply_window_skin.h"
@@ -31,6 +34,17 @@ ApplySkinOptions GalleryOptions() {
     return options;
 }
 
+// The group boxes at the program's level 0 (their controls are their siblings here, so no fill
+// could lie behind those), the panel translucent with the two-tone frame, the tab control with
+// its page and tabs.
+void RegisterGalleryContainers(HWND window) {
+    for (int id : {kButtonsGroup, kTextGroup, kRangesGroup, kListsGroup, kContainersGroup}) {
+        SetGroupBoxTransparency(GetDlgItem(window, id), 1, GetSysColor(COLOR_WINDOW), 0);
+    }
+    RegisterContainer(GetDlgItem(window, kPanel), true, GetSysColor(COLOR_WINDOW), 60, true);
+    RegisterContainer(GetDlgItem(window, kTabControl), true, 0, std::nullopt, false);
+}
+
 }  // namespace
 
 void DressGallery(HWND window) {
@@ -38,6 +52,7 @@ void DressGallery(HWND window) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(window, GalleryOptions());
+    RegisterGalleryContainers(window);
     DressPictureStrip(window);
     DressTabSkin(window);
 }
