@@ -4,6 +4,8 @@
 #include "app/help_window.h"
 #include "app/main_window_layout.h"
 #include "app/process_objects.h"
+#include "controls/button_decoration.h"
+#include "controls/group_box_transparency.h"
 #include "controls/list_registration.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
@@ -38,6 +40,48 @@ ApplySkinOptions WindowOptions(bool mainWindow, const std::vector<StatusCellDef>
 }
 
 void OpenHelpWindow(std::span<const std::int32_t>) { LoadHelpWindow(); }
+
+constexpr wchar_t kChatTip[] = L"官方认证客服";
+constexpr wchar_t kAnnouncementTip[] = L"官方公告信息";
+constexpr wchar_t kQuestionTip[] = L"新手帮助";
+constexpr int kPictureBeside = 1;
+
+struct Search {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK TakeIfIdMatches(HWND child, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    if (GetDlgCtrlID(child) != search->id) return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+// Controls lie on tab pages and in group boxes: found among all descendants by identifier.
+HWND Descendant(HWND window, int id) {
+    Search search{id, nullptr};
+    EnumChildWindows(window, TakeIfIdMatches, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+struct GroupLevel {
+    int id;
+    int level;
+};
+
+// Group boxes filled with the window colour at their level, over the texture.
+void MakeGroupBoxesTransparent(HWND window, std::span<const GroupLevel> groups) {
+    constexpr int kPaintsItself = 1;
+    for (const GroupLevel& group : groups) {
+        SetGroupBoxTransparency(Descendant(window, group.id), kPaintsItself, GetSysColor(COLOR_WINDOW), group.level);
+    }
+}
+
+void DecorateButtons(HWND window, std::span<const int> ids, TilePicture tile, const wchar_t* tip) {
+    const ByteBuffer picture = TilePictureBytes(tile);
+    for (int id : ids) DecorateButton(Descendant(window, id), picture, kPictureBeside, tip);
+}
 
 // Each tab page here is a window of its own, so the activity lists are no direct children of the
 // skinned window: their skins are registered page by page.
@@ -86,6 +130,16 @@ void DressMainWindow(HWND mainWindow) {
     RegisterActivityLists(mainWindow);
     DressNavigationTab(mainWindow);
     DressNavigationButtons(mainWindow);
+    namespace mw = main_window;
+    constexpr GroupLevel kGroups[] = {{mw::分组框_软件说明, 100}, {mw::分组框_客服链接, 0}, {mw::分组框_软件信息, 0},
+                                      {mw::分组框_软件公告, 0},   {mw::分组框_下载社区, 50}, {mw::分组框_论坛社区, 50}};
+    MakeGroupBoxesTransparent(mainWindow, kGroups);
+    constexpr int kChatButtons[] = {mw::按钮_官方客服_Avi, mw::按钮_官方客服_Lirae, mw::按钮_官方客服_Bosk,
+                                    mw::按钮_官方客服_Kunder, mw::按钮_官方客服_Jexa};
+    DecorateButtons(mainWindow, kChatButtons, TilePicture::kCheckMark, kChatTip);
+    constexpr int kAnnouncementButtons[] = {mw::按钮_公告信息_1, mw::按钮_公告信息_2, mw::按钮_公告信息_3,
+                                            mw::按钮_公告信息_4, mw::按钮_公告信息_5, mw::按钮_公告信息_6};
+    DecorateButtons(mainWindow, kAnnouncementButtons, TilePicture::kLoudspeaker, kAnnouncementTip);
 }
 
 void RepaintDressing() {
@@ -101,6 +155,13 @@ void WireTitleButtons(HWND mainWindow) {
 void DressHelpWindow(HWND helpWindow) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(helpWindow, WindowOptions(false, TheProcessObjects().helpStatusCells));
+    namespace hw = help_window;
+    constexpr GroupLevel kGroups[] = {
+        {hw::分组框_新手上路_1, 0}, {hw::分组框_新手上路_2, 0}, {hw::分组框_新手上路_3, 0}, {hw::分组框_新手上路_4, 0}};
+    MakeGroupBoxesTransparent(helpWindow, kGroups);
+    constexpr int kQuestionButtons[] = {hw::按钮_认识盒子, hw::按钮_为什么部分杀毒软件会报毒,
+                                        hw::按钮_最新活动几天以内更新的, hw::按钮_如何申请友情链接};
+    DecorateButtons(helpWindow, kQuestionButtons, TilePicture::kClipboard, kQuestionTip);
 }
 
 }  // namespace lumbra

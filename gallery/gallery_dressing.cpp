@@ -38,7 +38,7 @@ ApplySkinOptions GalleryOptions() {
 // could lie behind those), the panel translucent with the two-tone frame, the tab control with
 // its page and tabs.
 void RegisterGalleryContainers(HWND window) {
-    for (int id : {kButtonsGroup, kTextGroup, kRangesGroup, kListsGroup, kContainersGroup}) {
+    for (int id : {kButtonsGroup, kTextGroup, kRangesGroup, kListsGroup, kContainersGroup, kTabSkinGroup}) {
         SetGroupBoxTransparency(GetDlgItem(window, id), 1, GetSysColor(COLOR_WINDOW), 0);
     }
     RegisterContainer(GetDlgItem(window, kPanel), true, GetSysColor(COLOR_WINDOW), 60, true);
