@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ struct SkinWindowRecord {
     ControlArray upDowns;
     ControlArray headers;
     ControlArray toolbars;
-    std::vector<ContainerElement> containers;
+    std::deque<ContainerElement> containers;  // grows without moving: painters hold their element
     ControlBackgrounds controlBackgrounds;  // brushes handed to translucent child controls
     std::vector<DockedPanel> dockedPanels;
     bool isMessageBox = false;
