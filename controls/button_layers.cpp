@@ -91,7 +91,7 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
     StringFormatObject format;
     SolidBrushObject ink;
     if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, layout.unit) ||
-        !format.Create(0) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) {
+        !format.Create(layout.formatFlags) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) {
         return;
     }
     format.SetAlignment(layout.alignment);

@@ -48,6 +48,7 @@ struct CaptionLayout {
     int alignment = 1;       // 0 near, 1 centre
     int lineAlignment = 1;   // 0 near, 1 centre
     int trimming = 0;        // 3: ellipsis character
+    int formatFlags = 0;     // string format flags; 0x1000: one line
 };
 // The button's caption in its "Kj_Ztys" colour and its font.
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout);
