@@ -3,6 +3,7 @@
 #include "controls/button_classification.h"
 #include "controls/button_entry.h"
 #include "controls/button_window_proc.h"
+#include "controls/child_windows.h"
 #include "controls/control_font.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -30,14 +31,6 @@ ButtonEntry* Register(int skinIndex, HWND control, int kind) {
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
     SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
     return &entry;
-}
-
-template <typename Each>
-void ForEachButtonChild(HWND parent, Each each) {
-    for (HWND child = FindWindowExW(parent, nullptr, L"BUTTON", nullptr); child;
-         child = FindWindowExW(parent, child, L"BUTTON", nullptr)) {
-        each(child);
-    }
 }
 
 }  // namespace
@@ -73,11 +66,11 @@ void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
 }
 
 void RegisterPushButtons(int skinIndex, HWND parent) {
-    ForEachButtonChild(parent, [&](HWND child) { RegisterPushButton(skinIndex, child); });
+    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterPushButton(skinIndex, child); });
 }
 
 void RegisterCheckAndRadioButtons(int skinIndex, HWND parent) {
-    ForEachButtonChild(parent, [&](HWND child) { RegisterCheckOrRadioButton(skinIndex, child); });
+    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterCheckOrRadioButton(skinIndex, child); });
 }
 
 }  // namespace lumbra

@@ -1,5 +1,6 @@
 #include "controls/edit_registration.h"
 
+#include "controls/child_windows.h"
 #include "controls/combo_window_proc.h"
 #include "controls/edit_entry.h"
 #include "controls/edit_window_proc.h"
@@ -43,14 +44,6 @@ void ShowSelectionAsText(HWND comboBox) {
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     SendMessageW(comboBox, CB_GETLBTEXT, static_cast<WPARAM>(selection), reinterpret_cast<LPARAM>(text.data()));
     SendMessageW(comboBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-template <typename Each>
-void ForEachChild(HWND parent, const wchar_t* className, Each each) {
-    for (HWND child = FindWindowExW(parent, nullptr, className, nullptr); child;
-         child = FindWindowExW(parent, child, className, nullptr)) {
-        each(child);
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "controls/list_registration.h"
 
+#include "controls/child_windows.h"
 #include "controls/control_font.h"
 #include "controls/header_window_proc.h"
 #include "controls/list_entry.h"
@@ -59,14 +60,6 @@ void PrepareBackground(HWND control, ListClass kind) {
     if (!Skin().controlOverlayEnabled) return;
     if (kind == ListClass::kListView) SendMessageW(control, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(CLR_NONE));
     if (kind == ListClass::kTreeView) SendMessageW(control, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(kTreeTransparentKey));
-}
-
-template <typename Each>
-void ForEachChild(HWND parent, const wchar_t* className, Each each) {
-    for (HWND child = FindWindowExW(parent, nullptr, className, nullptr); child;
-         child = FindWindowExW(parent, child, className, nullptr)) {
-        each(child);
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "controls/range_registration.h"
 
+#include "controls/child_windows.h"
 #include "controls/range_entries.h"
 #include "controls/range_window_procs.h"
 #include "skin/skin_settings.h"
@@ -56,14 +57,6 @@ void Register(int skinIndex, HWND control, ControlArray SkinWindowRecord::*array
     entry.oldWindowProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
-}
-
-template <typename Each>
-void ForEachChild(HWND parent, const wchar_t* className, Each each) {
-    for (HWND child = FindWindowExW(parent, nullptr, className, nullptr); child;
-         child = FindWindowExW(parent, child, className, nullptr)) {
-        each(child);
-    }
 }
 
 }  // namespace
