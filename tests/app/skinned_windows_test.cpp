@@ -167,7 +167,9 @@ TEST_F(SkinnedWindowsTest, OpeningAndClosingTheHelpWindowLeaksNothing) {
         }
     };
     const int tableBefore = TheSkinTable().Size();
-    cycle(20);  // the heap and the caches settle first
+    // The heap and the caches settle first: under Wine the GDI count still rises by a few objects
+    // up to about the fortieth window, then stays flat.
+    cycle(60);
     const ResourceUsage before = MeasureResources();
     cycle(200);
     const ResourceUsage after = MeasureResources();
