@@ -2,10 +2,15 @@
 #include "app/help_window.h"
 #include "main_window_fixture.h"
 #include "message_box_watcher.h"
+#include "resource_usage.h"
 #include "screenshot.h"
 #include "skin/skin_table.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <future>
 
 namespace lumbra::test {
@@ -158,6 +163,53 @@ TEST_F(HelpWindowTest, AnAnswerIsDressedAndFadesIn) {
     const DressedAnswer answer = seen.get();
     EXPECT_TRUE(answer.dressed);
     EXPECT_EQ(answer.alpha, 220);
+}
+
+int ThreadsOfThisProcess() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int threads = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        threads += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+    }
+    CloseHandle(snapshot);
+    return threads;
+}
+
+// Every answer is a dressed box with its own fade thread, record and controls; closed as soon as
+// it shows, mostly in the middle of its fade, it leaves none of them behind.
+TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
+    HWND help = HelpWindowOpen();
+    ASSERT_TRUE(help);
+    HWND question = Find(help, hw::按钮_最新活动几天以内更新的);
+    auto answer = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            auto seen = std::async(std::launch::async, AnswerNextMessageBox, GetCurrentThreadId(), 10000);
+            SendMessageW(question, BM_CLICK, 0, 0);
+            ASSERT_TRUE(seen.get().has_value());
+        }
+    };
+    const int tableBefore = TheSkinTable().Size();
+    answer(20);
+    PumpFor(100);
+    const ResourceUsage before = MeasureResources();
+    const int threadsBefore = ThreadsOfThisProcess();
+    const auto start = std::chrono::steady_clock::now();
+    answer(200);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    PumpFor(100);
+    const ResourceUsage after = MeasureResources();
+    const int threadsAfter = ThreadsOfThisProcess();
+    std::printf("200 help answers in %.1f s: GDI %lu -> %lu, USER %lu -> %lu, threads %d -> %d, private %.1f -> %.1f MB\n",
+                seconds, before.gdiObjects, after.gdiObjects, before.userObjects, after.userObjects, threadsBefore,
+                threadsAfter, before.pagefile / 1048576.0, after.pagefile / 1048576.0);
+    EXPECT_EQ(TheSkinTable().Size(), tableBefore);
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + 2);
+    EXPECT_LE(after.userObjects, before.userObjects + 2);
+    EXPECT_LE(threadsAfter, threadsBefore);
+    EXPECT_LT(after.pagefile, before.pagefile + 2 * 1024 * 1024) << before.pagefile << " -> " << after.pagefile;
 }
 
 TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {
