@@ -10,6 +10,9 @@
 
 #include <windowsx.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace lumbra::test {
 namespace {
 
@@ -171,8 +174,12 @@ TEST_F(SkinnedWindowsTest, OpeningAndClosingTheHelpWindowLeaksNothing) {
     // up to about the fortieth window, then stays flat.
     cycle(60);
     const ResourceUsage before = MeasureResources();
+    const auto start = std::chrono::steady_clock::now();
     cycle(200);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const ResourceUsage after = MeasureResources();
+    std::printf("200 help windows opened, dressed and closed: %.1f ms each; GDI %lu -> %lu, USER %lu -> %lu\n",
+                ms / 200, before.gdiObjects, after.gdiObjects, before.userObjects, after.userObjects);
     EXPECT_EQ(TheSkinTable().Size(), tableBefore);
     EXPECT_LE(after.gdiObjects, before.gdiObjects + 2);
     EXPECT_LE(after.userObjects, before.userObjects + 2);
