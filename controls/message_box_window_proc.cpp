@@ -92,8 +92,9 @@ void RelayToTooltip(const SkinWindowRecord& record, LPARAM lParam) {
 
 void OnNcMouseMove(SkinWindowRecord& record, WPARAM hit, LPARAM lParam) {
     RelayToTooltip(record, lParam);
-    if (hit == HTCLOSE && !record.messageBox.closeHot) {
-        // Told when the mouse leaves the box from the button, which no frame move reports.
+    if (hit == HTCLOSE) {
+        // Told when the mouse leaves the box from the button, which no frame move reports. Asked
+        // again at every move over it: a leave reported for an earlier stay ends the tracking.
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_NONCLIENT, record.window, 0};
         TrackMouseEvent(&track);
     }
