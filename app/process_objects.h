@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
-#include "controls/picture_button.h"
-#include "controls/tab_skin.h"
+#include "controls/picture_button/picture_button.h"
+#include "controls/tab_skin/tab_skin.h"
 #include "draw/gdiplus_session.h"
 #include "net/regex_object.h"
 #include "skin/skin_record.h"

@@ -1,7 +1,7 @@
 #include "gallery/gallery_dressing.h"
 
-#include "controls/container_registration.h"
-#include "controls/group_box_transparency.h"
+#include "controls/container/container_registration.h"
+#include "controls/container/group_box_transparency.h"
 #include "gallery/gallery_ids.h"
 #include "gallery/gallery_layout.h"
 #include "gallery/gallery_tab_skin.h"

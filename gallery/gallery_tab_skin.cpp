@@ -1,6 +1,6 @@
 #include "gallery/gallery_tab_skin.h"
 
-#include "controls/tab_skin.h"
+#include "controls/tab_skin/tab_skin.h"
 #include "gallery/gallery_ids.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"

@@ -1,6 +1,6 @@
 #include "gallery/picture_strip.h"
 
-#include "controls/picture_button.h"
+#include "controls/picture_button/picture_button.h"
 #include "gallery/gallery_ids.h"
 #include "res/tile_pictures.h"
 

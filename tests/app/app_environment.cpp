@@ -3,7 +3,7 @@
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
 #include "app/site_address.h"
-#include "controls/message_box_dressing.h"
+#include "controls/message_box/message_box_dressing.h"
 #include "draw/gdiplus_session.h"
 #include "loopback_server.h"
 #include "net/code_page_936.h"

@@ -1,0 +1,60 @@
+#include "controls/button/button_decoration.h"
+
+#include "controls/button/button_entry.h"
+#include "controls/button/button_registration.h"
+#include "controls/button/button_window_proc.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+#include "skin/window_text.h"
+
+#include <memory>
+
+namespace lumbra {
+namespace {
+
+void ShowTip(ButtonEntry& entry, HWND button, const std::wstring& tipText) {
+    if (tipText.empty()) return;
+    if (entry.tooltip.GetHandle()) {
+        entry.tooltip.SetToolText(1, tipText);
+        return;
+    }
+    RECT client{};
+    GetClientRect(button, &client);
+    if (entry.tooltip.Create(button, false)) entry.tooltip.AddTool(client, tipText, 1);
+}
+
+void Subclass(ButtonEntry& entry, HWND button, int skinIndex, int number) {
+    SetNumberProperty(button, kPropOwnerIndex, skinIndex);
+    SetNumberProperty(button, kPropSkinIndex, number);
+    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
+    SetPropW(button, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+}
+
+}  // namespace
+
+bool DecorateButton(HWND button, const ByteBuffer& picture, int pictureBeside, const std::wstring& tipText) {
+    const int skinIndex = FindOwnerSkinIndex(button);
+    SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    if (!record) return false;
+    const int found = FindButtonEntry(skinIndex, button);
+    ButtonEntry* entry = ButtonAt(skinIndex, found);
+    if (!entry) {
+        auto built = std::make_unique<ButtonEntry>();
+        built->window = button;
+        TakeButtonFont(*built, button);
+        entry = &record->buttons.Append(std::move(built));
+    }
+    entry->kind = kDecoratedButton;
+    entry->picture = picture;
+    entry->pictureBeside = pictureBeside != 0;
+    entry->caption = WindowTextOf(button);
+    ShowTip(*entry, button, tipText);
+    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_OWNERDRAW);
+    if (found == 0) Subclass(*entry, button, skinIndex, record->buttons.Size());
+    InvalidateRect(button, nullptr, FALSE);
+    return true;
+}
+
+}  // namespace lumbra

@@ -1,0 +1,29 @@
+#include "controls/common/hover_tracking.h"
+
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+
+SkinWindowRecord* NoteMouseOver(HWND control) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, control, 0};
+    TrackMouseEvent(&track);
+    SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
+    if (record) record->controlUnderMouse = NumberProperty(control, kPropSkinIndex);
+    return record;
+}
+
+bool HotLookShows(const SkinWindowRecord& record, int kind) {
+    return record.hoverControl == record.controlUnderMouse && record.hoverKind == kind;
+}
+
+void NoteHotLookShown(SkinWindowRecord& record, int kind) {
+    record.hoverControl = record.controlUnderMouse;
+    record.hoverKind = kind;
+}
+
+void NoteMouseLeft(HWND control) {
+    if (SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex))) record->hoverControl = 0;
+}
+
+}  // namespace lumbra

@@ -1,0 +1,103 @@
+#include "controls/common/paint_layers.h"
+
+#include "controls/button/button_entry.h"
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/linear_gradient_brush_object.h"
+#include "draw/path_gradient_brush_object.h"
+#include "draw/pen_object.h"
+#include "draw/rounded_shapes.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "skin/skin_settings.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+constexpr int kXor = 3;
+
+void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint32_t centre, float focus) {
+    FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
+}
+
+}  // namespace
+
+std::uint32_t Accent(std::uint8_t alpha) { return ColorRefToArgb(Skin().accentColour, alpha); }
+
+PathObject RoundedPath(float x, float y, float width, float height, int corner) {
+    PathObject path;
+    if (path.Create()) AddRoundedRectangle(path, x, y, width, height, corner);
+    return path;
+}
+
+PathObject EllipsePath(float x, float y, float width, float height) {
+    PathObject path;
+    if (path.Create()) path.AddEllipse(x, y, width, height);
+    return path;
+}
+
+PathObject RectanglePath(float x, float y, float width, float height) {
+    PathObject path;
+    if (path.Create()) path.AddRectangle(x, y, width, height);
+    return path;
+}
+
+void FillSolid(GraphicsObject& graphics, const PathObject& path, std::uint32_t argb) {
+    SolidBrushObject brush;
+    if (brush.Create(argb)) graphics.FillPath(brush, path);
+}
+
+void FillGradient(GraphicsObject& graphics, const PathObject& path, PointF from, PointF to, std::uint32_t fromArgb,
+                  std::uint32_t toArgb) {
+    LinearGradientBrushObject brush;
+    if (brush.CreateFromPoints(from, to, fromArgb, toArgb)) graphics.FillPath(brush, path);
+}
+
+void Stroke(GraphicsObject& graphics, const PathObject& path, std::uint32_t argb) {
+    PenObject pen;
+    if (pen.Create(argb, 1)) graphics.DrawPath(pen, path);
+}
+
+void FillCentreGlow(GraphicsObject& graphics, const PathObject& path, std::uint32_t centre, std::uint32_t surround,
+                    float focusX, float focusY) {
+    PathGradientBrushObject brush;
+    if (!brush.CreateFromPath(path)) return;
+    brush.SetCenterColor(centre);
+    int count = 1;
+    brush.SetSurroundColors({&surround, 1}, &count);
+    brush.SetFocusScales(focusX, focusY);
+    graphics.FillPath(brush, path);
+}
+
+void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width, float height) {
+    FillSolid(graphics, RectanglePath(x, y, width, height), 0xFFC0C0C0);
+    Stroke(graphics, RoundedPath(x, y, width - 1, height - 1, 5), 0x50000000);
+}
+
+void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathObject& outer) {
+    graphics.SetClipPath(inner);
+    graphics.SetClipPath(outer, kXor);
+    FillRingLayer(graphics, outer, 0xFFFFFFFF, 0.4f);
+    FillRingLayer(graphics, outer, Accent(255), 0.3f);
+    graphics.ResetClip();
+}
+
+void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout) {
+    if (entry.caption.empty()) return;
+    const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)));
+    FontObject font;
+    StringFormatObject format;
+    SolidBrushObject ink;
+    if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, layout.unit) ||
+        !format.Create(layout.formatFlags) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) {
+        return;
+    }
+    format.SetAlignment(layout.alignment);
+    format.SetLineAlignment(layout.lineAlignment);
+    if (layout.trimming) format.SetTrimming(layout.trimming);
+    graphics.DrawStringW(entry.caption, font, ink, layout.box, format);
+}
+
+}  // namespace lumbra

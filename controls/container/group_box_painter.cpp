@@ -1,0 +1,74 @@
+#include "controls/common/paint_layers.h"
+#include "controls/container/container_painter.h"
+#include "controls/container/container_registration.h"
+#include "controls/common/text_width.h"
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "skin/background_snapshot.h"
+#include "skin/window_properties.h"
+#include "skin/window_text.h"
+
+namespace lumbra {
+namespace {
+
+constexpr std::uint32_t kFrameShade = 0x28000000;  // black α40
+constexpr std::uint32_t kFrameLight = 0x5AFFFFFF;  // white α90
+constexpr int kWorldUnit = 0;
+constexpr int kCentre = 1;
+constexpr int kCaptionTop = 1;
+
+// The frame starts 5 pixels down, so that the caption line runs through it.
+void PaintFrame(HDC target, float w, float h) {
+    GraphicsObject graphics;
+    if (!graphics.CreateFromHdc(target)) return;
+    Stroke(graphics, RoundedPath(0, 5, w - 1, h - 6, 5), kFrameShade);
+    Stroke(graphics, RoundedPath(1, 6, w - 3, h - 8, 3), kFrameLight);
+}
+
+COLORREF TextColourOf(HWND window) {
+    return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour))) & 0xFFFFFF;
+}
+
+void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width) {
+    const std::wstring text = WindowTextOf(box);
+    if (text.empty()) return;
+    FontObject font;
+    if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit)) return;
+    const int textWidth = MeasureTextWidth(text, entry.fontFace, entry.fontSize, entry.fontStyle);
+    const int left = GroupBoxCaptionLeft(GetWindowLongPtrW(box, GWL_STYLE), width, textWidth);
+    const RECT caption{left, kCaptionTop, left + textWidth, kCaptionTop + entry.fontSize + 3};
+    // The frame's line under the caption gives way to the background.
+    CopyBackgroundInto(box, target, caption);
+    GraphicsObject graphics;
+    SolidBrushObject ink;
+    StringFormatObject format;
+    if (!graphics.CreateFromHdc(target) || !ink.Create(ColorRefToArgb(TextColourOf(box))) || !format.Create(0)) return;
+    format.SetAlignment(kCentre);
+    graphics.DrawStringW(text, font, ink,
+                         RectF{static_cast<float>(caption.left), static_cast<float>(caption.top),
+                               static_cast<float>(caption.right - caption.left),
+                               static_cast<float>(caption.bottom - caption.top)},
+                         format);
+}
+
+}  // namespace
+
+int GroupBoxCaptionLeft(LONG_PTR style, int width, int textWidth) {
+    if ((style & BS_CENTER) == BS_CENTER) return (width - textWidth) / 2;
+    if (style & BS_LEFT) return 10;
+    return width - textWidth - 10;
+}
+
+void PaintGroupBox(int owner, int position, HDC target) {
+    const ContainerElement* entry = ContainerAt(owner, position);
+    if (!entry || !target) return;
+    RECT client{};
+    GetClientRect(entry->window, &client);
+    PaintFrame(target, static_cast<float>(client.right), static_cast<float>(client.bottom));
+    PaintCaption(entry->window, *entry, target, client.right);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,204 @@
+#include "controls/common/paint_layers.h"
+#include "controls/container/container_painter.h"
+#include "controls/container/container_registration.h"
+#include "controls/common/scoped_snapshot.h"
+#include "controls/tab_skin/tab_item_shapes.h"
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "skin/apply_window_skin.h"
+#include "skin/background_snapshot.h"
+#include "skin/window_properties.h"
+
+#include <commctrl.h>
+
+#include <optional>
+
+namespace lumbra {
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr int kWorldUnit = 0;
+constexpr int kCentre = 1;
+// Trailing spaces count; a caption wider than its tab stays on one line instead of breaking.
+constexpr int kCaptionFlags = 0x800 | 0x1000;
+constexpr int kVerticalText = 2;
+
+constexpr std::uint32_t WithAlpha(std::uint32_t rgb, std::uint32_t alpha) { return alpha << 24 | rgb; }
+
+// What the tabs of one control share while they are painted.
+struct TabLook {
+    HWND tabControl;
+    TabSide side;
+    const ContainerElement* container;       // the tab control's own entry, or none
+    std::optional<std::uint32_t> paneFill;   // the fill that also lies on unselected tabs
+};
+
+TabSide SideOf(LONG_PTR style) {
+    const bool vertical = (style & TCS_VERTICAL) != 0;
+    const bool farSide = (style & TCS_BOTTOM) != 0;  // TCS_RIGHT is the same bit
+    if (vertical) return farSide ? TabSide::kRight : TabSide::kLeft;
+    return farSide ? TabSide::kBottom : TabSide::kTop;
+}
+
+// Where the selected tab opens into the page: the strip of the page frame it covers.
+RECT JointOf(TabSide side, const RECT& s) {
+    switch (side) {
+    case TabSide::kRight:
+        return RECT{s.left - 1, s.top + 1, s.left + 2, s.bottom - 1};
+    case TabSide::kBottom:
+        return RECT{s.left + 1, s.top - 1, s.right - 1, s.top + 1};
+    case TabSide::kLeft:
+        return RECT{s.right - 1, s.top + 1, s.right + 2, s.bottom - 1};
+    case TabSide::kTop:
+    default:
+        return RECT{s.left + 1, s.bottom - 1, s.right - 1, s.bottom + 2};
+    }
+}
+
+std::uint32_t FillOf(const ContainerElement& container) {
+    return ColorRefToArgb(container.fillColour, static_cast<std::uint8_t>(container.fillAlpha));
+}
+
+void PaintUnselected(GraphicsObject& g, const TabLook& look, const PathObject& outer, const RECT& item) {
+    const auto x = static_cast<float>(item.left), y = static_cast<float>(item.top);
+    const auto w = static_cast<float>(item.right - item.left), h = static_cast<float>(item.bottom - item.top);
+    const std::uint32_t light = WithAlpha(kWhite, 80);
+    FillSolid(g, outer, light);
+    if (look.paneFill) {
+        FillGradient(g, outer, PointF(x, y), PointF(x, y + h), *look.paneFill, *look.paneFill);
+    } else {
+        switch (look.side) {
+        case TabSide::kTop:
+            FillGradient(g, outer, PointF(x, y), PointF(x, y + h), light, Accent(10));
+            break;
+        case TabSide::kLeft:
+            FillGradient(g, outer, PointF(x, y), PointF(x + w, y), light, Accent(10));
+            break;
+        case TabSide::kBottom:
+            FillGradient(g, outer, PointF(x, y), PointF(x, y + h), Accent(10), light);
+            break;
+        case TabSide::kRight:
+            FillGradient(g, outer, PointF(x + 1, y), PointF(x + w - 1, y), Accent(10), light);
+            break;
+        }
+    }
+    Stroke(g, outer, WithAlpha(kBlack, 70));
+}
+
+void PaintSelected(GraphicsObject& g, const TabLook& look, const PathObject& outer, const RECT& item) {
+    const auto x = static_cast<float>(item.left), y = static_cast<float>(item.top);
+    const auto w = static_cast<float>(item.right - item.left), h = static_cast<float>(item.bottom - item.top);
+    switch (look.side) {
+    case TabSide::kTop:
+        if (!look.container || look.container->fillColour == 0) {
+            FillGradient(g, outer, PointF(x, y), PointF(x, y + h), WithAlpha(kWhite, 150), WithAlpha(kWhite, 0));
+        }
+        break;
+    case TabSide::kLeft:
+        FillGradient(g, outer, PointF(x, y), PointF(x + w, y), WithAlpha(kWhite, 200), Accent(0));
+        break;
+    case TabSide::kBottom:
+        FillGradient(g, outer, PointF(x, y), PointF(x, y + h), WithAlpha(kWhite, 0), WithAlpha(kWhite, 200));
+        break;
+    case TabSide::kRight:
+        FillGradient(g, outer, PointF(x, y), PointF(x + w, y), WithAlpha(kWhite, 0), WithAlpha(kWhite, 200));
+        break;
+    }
+    Stroke(g, outer, WithAlpha(kBlack, 120));
+    Stroke(g, TabInnerShape(look.side, x, y, w, h), WithAlpha(kWhite, 120));
+}
+
+void PaintTabText(GraphicsObject& g, const TabLook& look, const std::wstring& text, const RECT& item) {
+    if (text.empty() || !look.container) return;
+    const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(look.tabControl, kPropTextColour)));
+    FontObject font;
+    SolidBrushObject ink;
+    StringFormatObject format;
+    const bool vertical = look.side == TabSide::kLeft || look.side == TabSide::kRight;
+    if (!font.CreateFromNameW(look.container->fontFace, static_cast<float>(look.container->fontSize),
+                              look.container->fontStyle, kWorldUnit) ||
+        !ink.Create(ColorRefToArgb(colour & 0xFFFFFF)) || !format.Create(kCaptionFlags | (vertical ? kVerticalText : 0))) {
+        return;
+    }
+    format.SetAlignment(kCentre);
+    format.SetLineAlignment(kCentre);
+    g.DrawStringW(text, font, ink,
+                  RectF(static_cast<float>(item.left), static_cast<float>(item.top + 3),
+                        static_cast<float>(item.right - item.left), static_cast<float>(item.bottom - item.top - 2)),
+                  format);
+}
+
+void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool selected) {
+    wchar_t text[256] = {};
+    TCITEMW tab{};
+    tab.mask = TCIF_TEXT | TCIF_IMAGE;
+    tab.pszText = text;
+    tab.cchTextMax = 256;
+    RECT item{};
+    if (!SendMessageW(look.tabControl, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab)) ||
+        !SendMessageW(look.tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) {
+        return;
+    }
+    const PathObject outer =
+        TabOuterShape(look.side, static_cast<float>(item.left), static_cast<float>(item.top),
+                      static_cast<float>(item.right - item.left), static_cast<float>(item.bottom - item.top));
+    if (selected) {
+        PaintSelected(g, look, outer, item);
+    } else {
+        PaintUnselected(g, look, outer, item);
+    }
+    PaintTabText(g, look, text, item);
+}
+
+// The page frame gives way where the selected tab opens into the page.
+void OpenJoint(HWND tabControl, const ContainerElement& container, HDC target, const RECT& joint) {
+    const ScopedSnapshot strip(tabControl, joint);
+    if (!strip.Get()) return;
+    {
+        GraphicsObject graphics;
+        SolidBrushObject fill;
+        if (!graphics.CreateFromHdc(strip.Get()) || !fill.Create(FillOf(container))) return;
+        graphics.FillRectangle(fill, 0, 0, static_cast<float>(joint.right - joint.left),
+                               static_cast<float>(joint.bottom - joint.top));
+    }
+    BitBlt(target, joint.left, joint.top, joint.right - joint.left, joint.bottom - joint.top, strip.Get(), 0, 0,
+           SRCCOPY);
+}
+
+}  // namespace
+
+void PaintTabControl(HWND tabControl, HDC target) {
+    if (!target) return;
+    const int owner = FindOwnerSkinIndex(tabControl);
+    const ContainerElement* container = ContainerAt(owner, FindContainerIndex(owner, tabControl));
+    const bool parentIsContainer = FindContainerIndex(owner, GetParent(tabControl)) != 0;
+    const bool ownFill = container && container->fillColour != 0 && !parentIsContainer;
+    TabLook look{tabControl, SideOf(GetWindowLongPtrW(tabControl, GWL_STYLE)), container, std::nullopt};
+    if (ownFill) look.paneFill = FillOf(*container);
+
+    const int count = static_cast<int>(SendMessageW(tabControl, TCM_GETITEMCOUNT, 0, 0));
+    const int selected = static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0));
+    const RECT page = TabPageRect(tabControl);
+    {
+        GraphicsObject g;
+        if (!g.CreateFromHdc(target)) return;
+        const auto left = static_cast<float>(page.left), top = static_cast<float>(page.top);
+        const auto w = static_cast<float>(page.right - page.left), h = static_cast<float>(page.bottom - page.top);
+        Stroke(g, RoundedPath(left, top, w - 1, h - 1, 5), WithAlpha(kBlack, 80));
+        Stroke(g, RoundedPath(left + 1, top + 1, w - 3, h - 3, 5), WithAlpha(kWhite, 120));
+        for (int i = 0; i < count; ++i) PaintTabItem(g, look, i, i == selected);
+    }
+    RECT selectedRect{};
+    const bool opensToPage = look.side == TabSide::kTop || look.side == TabSide::kLeft;
+    if (ownFill && opensToPage && selected >= 0 &&
+        SendMessageW(tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(selected),
+                     reinterpret_cast<LPARAM>(&selectedRect))) {
+        OpenJoint(tabControl, *container, target, JointOf(look.side, selectedRect));
+    }
+}
+
+}  // namespace lumbra

@@ -1,0 +1,45 @@
+#include "controls/container/toolbar_window_proc.h"
+
+#include "controls/container/toolbar_entry.h"
+#include "controls/container/toolbar_painter.h"
+#include "skin/skin_settings.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+LRESULT CallReplaced(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(toolbar, kPropToolbarOldProc));
+    return replaced ? CallWindowProcW(replaced, toolbar, message, wParam, lParam)
+                    : DefWindowProcW(toolbar, message, wParam, lParam);
+}
+
+LRESULT OnPaint(HWND toolbar, WPARAM wParam, LPARAM lParam) {
+    if (!Skin().skinChildControls) return CallReplaced(toolbar, WM_PAINT, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(toolbar, &paint);
+    PaintToolbar(toolbar);
+    EndPaint(toolbar, &paint);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT CALLBACK ToolbarWindowProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!ToolbarOf(toolbar)) return CallReplaced(toolbar, message, wParam, lParam);
+    switch (message) {
+    case WM_MOVE:
+        // What shows through the toolbar changes with its place.
+        if (Skin().controlOverlayEnabled) InvalidateRect(toolbar, nullptr, FALSE);
+        break;
+    case WM_PAINT:
+        return OnPaint(toolbar, wParam, lParam);
+    case WM_ERASEBKGND:
+        if (!Skin().controlOverlayEnabled) break;
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return 1;
+    }
+    return CallReplaced(toolbar, message, wParam, lParam);
+}
+
+}  // namespace lumbra

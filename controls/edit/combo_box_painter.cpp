@@ -1,0 +1,116 @@
+#include "controls/common/arrow_pictures.h"
+#include "controls/common/paint_layers.h"
+#include "controls/edit/edit_entry.h"
+#include "controls/edit/edit_painters.h"
+#include "controls/common/snapshot_canvas.h"
+#include "draw/bitmap_object.h"
+#include "draw/color_convert.h"
+#include "draw/font_object.h"
+#include "draw/pen_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "controls/common/scoped_snapshot.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_settings.h"
+#include "skin/window_properties.h"
+#include "skin/window_text.h"
+
+namespace lumbra {
+namespace {
+
+constexpr COLORREF kHoleKey = RGB(255, 0, 255);
+constexpr int kButtonWidth = 17;
+
+RECT RectInBox(HWND child, const RECT& box) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    OffsetRect(&r, -box.left, -box.top);
+    return r;
+}
+
+// Where the box's children show through: all of them (the list inset by its border) in a simple
+// box, the edit of an editable drop-down. A hole stops inside the frame: a frame line drawn over
+// the key colour would be copied tinted with it.
+void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) {
+    SolidBrushObject key;
+    if (!key.Create(ColorRefToArgb(kHoleKey))) return;
+    const RECT inside{1, 1, boxRect.right - boxRect.left - 1, boxRect.bottom - boxRect.top - 1};
+    const auto cut = [&](RECT hole) {
+        if (IntersectRect(&hole, &hole, &inside)) {
+            g.FillRectangleI(key, hole.left, hole.top, hole.right - hole.left, hole.bottom - hole.top);
+        }
+    };
+    HWND child = GetWindow(box, GW_CHILD);
+    if (!(style & CBS_SIMPLE)) {
+        if (child) cut(RectInBox(child, boxRect));
+        return;
+    }
+    for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // A hidden child (such as a list's idle simulated bar) paints nothing into its hole.
+        if (!IsWindowVisible(child)) continue;
+        RECT r = RectInBox(child, boxRect);
+        if (ClassNameOf(child) == L"ComboLBox") InflateRect(&r, -2, -2);
+        cut(r);
+    }
+}
+
+void DrawArrow(GraphicsObject& g, float bx, float by, float bw, float bh) {
+    const auto bytes = ArrowDownPicture();
+    BitmapObject arrow;
+    if (!arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
+    const auto pw = static_cast<float>(arrow.GetWidth()), ph = static_cast<float>(arrow.GetHeight());
+    g.DrawImageRect(arrow, bx + (bw - pw) / 2, by + (bh - ph) / 2, pw, ph);
+}
+
+void DrawDropButton(GraphicsObject& g, int width, int height, bool hot) {
+    const float bw = kButtonWidth, bx = static_cast<float>(width - kButtonWidth - 2), by = 2;
+    const float bh = static_cast<float>(height - 4);
+    Stroke(g, RoundedPath(bx, by, bw - 1, bh - 1, 4), hot ? Accent(200) : ColorRefToArgb(0, 80));
+    FillGradient(g, RoundedPath(bx + 1, by + 1, bw - 2, bh - 2, 1), PointF(bx + 1, 2), PointF(bx + 1, bh),
+                 hot ? ColorRefToArgb(0xFFFFFF, 100) : Accent(30), hot ? Accent(150) : Accent(100));
+    DrawArrow(g, bx, by, bw, bh);
+}
+
+// A drop-down list has no edit: the skin shows its current text.
+void DrawSelectionText(GraphicsObject& g, HWND box, int width, int height) {
+    const std::wstring text = WindowTextOf(box);
+    if (text.empty()) return;
+    const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(box, kPropTextColour)));
+    constexpr int kPixelUnit = 2;
+    FontObject font;
+    SolidBrushObject ink;
+    if (!font.CreateFromNameW(L"宋体", 12, 0, kPixelUnit) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
+    const RectF layout(2, static_cast<float>(height - 12) / 2, static_cast<float>(width - kButtonWidth),
+                       static_cast<float>(height - 4));
+    g.DrawStringW(text, font, ink, layout, StringFormatObject());
+}
+
+}  // namespace
+
+void PaintComboBox(HWND comboBox, bool hot, std::optional<bool> focused) {
+    const ComboEntry* entry = ComboOf(comboBox);
+    RECT box;
+    if (!entry || !GetWindowRect(comboBox, &box)) return;
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    const LONG_PTR style = GetWindowLongPtrW(comboBox, GWL_STYLE);
+    SnapshotCanvas canvas(comboBox, width, height);
+    if (!canvas.Ready()) return;
+    GraphicsObject& g = canvas.Graphics();
+    {
+        SolidBrushObject ground;
+        if (ground.Create(Skin().controlOverlayEnabled ? WhiteLayer() : 0xFFFFFFFF)) {
+            g.FillRectangle(ground, 0, 0, static_cast<float>(width), static_cast<float>(height));
+        }
+    }
+    CutHoles(g, comboBox, box, style);
+    Stroke(g, RectanglePath(0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1)),
+           hot || focused.value_or(entry->focused) ? Accent(200) : ColorRefToArgb(0, 80));
+    if (style & CBS_DROPDOWN) {
+        DrawDropButton(g, width, height, hot);
+        if ((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) DrawSelectionText(g, comboBox, width, height);
+    }
+    WholeWindowDC dc(comboBox);
+    if (dc.Get()) canvas.PresentKeyed(dc.Get(), kHoleKey);
+}
+
+}  // namespace lumbra

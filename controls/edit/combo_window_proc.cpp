@@ -1,0 +1,127 @@
+#include "controls/edit/combo_window_proc.h"
+
+#include "controls/edit/edit_entry.h"
+#include "controls/edit/edit_painters.h"
+#include "controls/common/overlaid_bitmap.h"
+#include "controls/common/replaced_procedure.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
+
+bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
+
+void OnMouseMove(HWND window, const ComboEntry& entry) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+    SkinWindowRecord* record = OwnerRecord(window);
+    if (!record) return;
+    const int number = NumberProperty(window, kPropSkinIndex);
+    record->controlUnderMouse = number;
+    if (record->hoverControl != number || record->hoverKind != kComboHoverKind) {
+        PaintComboBox(window, true, entry.focused);
+        record->hoverControl = number;
+        record->hoverKind = kComboHoverKind;
+    }
+}
+
+void OnMouseLeave(HWND window) {
+    PaintComboBox(window, false);
+    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+}
+
+LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    PaintComboBox(window, false);
+    EndPaint(window, &paint);
+    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+}
+
+// The edit child paints its text over a pattern brush of the background behind it; the pair
+// handed out last time goes when the next is made.
+LRESULT OnEditColour(HWND window, WPARAM wParam, LPARAM lParam) {
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    const auto edit = reinterpret_cast<HWND>(lParam);
+    SkinWindowRecord* record = OwnerRecord(window);
+    if (!Skin().controlOverlayEnabled || !record || !edit) {
+        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
+    }
+    const HBITMAP bitmap = MakeOverlaidBitmap(edit);
+    const HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
+    if (!brush) {
+        if (bitmap) DeleteObject(bitmap);
+        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
+    }
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(edit, kPropTextColour))));
+    SetBkMode(dc, TRANSPARENT);
+    record->controlBackgrounds.Hand(edit, brush, bitmap);
+    return reinterpret_cast<LRESULT>(brush);
+}
+
+void OnCommand(WPARAM wParam, LPARAM lParam) {
+    const SkinSettings& settings = Skin();
+    const auto control = reinterpret_cast<HWND>(lParam);
+    if (!settings.controlOverlayEnabled || !settings.skinChildControls || !control) return;
+    switch (HIWORD(wParam)) {
+    case EN_VSCROLL:
+    case EN_HSCROLL:
+    case EN_CHANGE:
+    case EN_UPDATE:
+        if (ClassNameOf(control) == L"Edit") InvalidateRect(control, nullptr, TRUE);
+        break;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ComboEntry* entry = ComboOf(window);
+    if (!entry) return CallReplaced(window, message, wParam, lParam);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        OnMouseMove(window, *entry);
+        break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave(window);
+        break;
+    case WM_MOVE:
+        PaintComboBox(window, false);
+        break;
+    case WM_ERASEBKGND:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return 1;
+    case WM_PAINT:
+        return OnPaint(window, wParam, lParam);
+    case WM_NCPAINT: {
+        // The replaced procedure does not see it; the skin paints over whatever the platform does.
+        const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+        PaintComboBox(window, false);
+        return result;
+    }
+    case WM_SETFOCUS:
+        entry->focused = true;
+        PaintComboBox(window, false, true);
+        break;
+    case WM_KILLFOCUS:
+        // The accent frame stays until the next paint.
+        entry->focused = false;
+        break;
+    case WM_SETTEXT:
+        if (HasEdit(window)) InvalidateRect(window, nullptr, TRUE);
+        break;
+    case WM_CTLCOLOREDIT:
+        return OnEditColour(window, wParam, lParam);
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        break;
+    }
+    return CallReplaced(window, message, wParam, lParam);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,28 @@
+#include "controls/edit/edit_entry.h"
+
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+template <typename Entry>
+Entry* EntryOf(HWND window, ControlArray SkinWindowRecord::*array) {
+    const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(window, kPropOwnerIndex));
+    if (!record) return nullptr;
+    auto* entry = dynamic_cast<Entry*>((record->*array).At(NumberProperty(window, kPropSkinIndex)));
+    return entry && entry->window == window ? entry : nullptr;
+}
+
+}  // namespace
+
+EditEntry* EditOf(HWND window) { return EntryOf<EditEntry>(window, &SkinWindowRecord::edits); }
+
+ComboEntry* ComboOf(HWND window) { return EntryOf<ComboEntry>(window, &SkinWindowRecord::comboBoxes); }
+
+int FindEditEntry(int skinIndex, HWND window) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+    return record ? record->edits.Find(window) : 0;
+}
+
+}  // namespace lumbra

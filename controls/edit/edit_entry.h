@@ -1,0 +1,32 @@
+#pragma once
+// The elements of registered edit boxes and combo boxes in their owner record's `edits` and
+// `comboBoxes`, and how their procedures find them.
+#include "controls/scroll/scroll_overlay.h"
+#include "skin/control_array.h"
+
+#include <windows.h>
+
+namespace lumbra {
+
+// Also the edit child of a combo box in translucent-control mode; that one never has overlays.
+struct EditEntry : ScrollingElement {
+    bool focused = false;
+    bool pressed = false;  // a selection is being dragged
+};
+
+struct ComboEntry : ControlElement {
+    bool focused = false;
+};
+
+// Hover kinds of the owner record's bookkeeping.
+inline constexpr int kEditHoverKind = 1;
+inline constexpr int kComboHoverKind = 3;
+
+// The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr
+// for any other window.
+EditEntry* EditOf(HWND window);
+ComboEntry* ComboOf(HWND window);
+// 1-based position of window among record skinIndex's edits, 0 when absent.
+int FindEditEntry(int skinIndex, HWND window);
+
+}  // namespace lumbra

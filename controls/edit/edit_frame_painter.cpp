@@ -1,0 +1,63 @@
+#include "controls/common/paint_layers.h"
+#include "controls/edit/edit_entry.h"
+#include "controls/edit/edit_painters.h"
+#include "controls/common/overlaid_background.h"
+#include "controls/common/snapshot_canvas.h"
+#include "draw/color_convert.h"
+#include "draw/solid_brush_object.h"
+#include "controls/common/scoped_snapshot.h"
+#include "skin/skin_settings.h"
+
+namespace lumbra {
+namespace {
+
+constexpr int kClipXor = 3;
+
+void Outline(GraphicsObject& g, std::uint32_t argb, float x, float y, float width, float height) {
+    Stroke(g, RectanglePath(x, y, width, height), argb);
+}
+
+void DrawFrame(GraphicsObject& g, float w, float h, bool hot, bool focused) {
+    if (hot) {
+        Outline(g, ColorRefToArgb(0xFFFFFF, 60), 0, 0, w - 1, h - 1);
+        Outline(g, Accent(90), 0, 0, w - 1, h - 1);
+        Outline(g, Accent(180), 1, 1, w - 3, h - 3);
+    } else if (focused) {
+        Outline(g, Accent(180), 0, 0, w - 1, h - 1);
+    } else {
+        Outline(g, ColorRefToArgb(0, 80), 0, 0, w - 1, h - 1);
+    }
+}
+
+}  // namespace
+
+std::uint32_t WhiteLayer() {
+    return ColorRefToArgb(0xFFFFFF, static_cast<std::uint8_t>(Skin().controlOverlayAlpha));
+}
+
+void PaintEditFrame(HWND edit, bool hot) {
+    const EditEntry* entry = EditOf(edit);
+    RECT window;
+    if (!entry || !GetWindowRect(edit, &window)) return;
+    const int width = window.right - window.left, height = window.bottom - window.top;
+    const RECT client = ClientRectInWindow(edit);
+    SnapshotCanvas canvas(edit, width, height);
+    if (!canvas.Ready()) return;
+    GraphicsObject& g = canvas.Graphics();
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    g.SetClipRectI(0, 0, width, height);
+    g.SetClipRectI(client.left, client.top, client.right - client.left, client.bottom - client.top, kClipXor);
+    if (Skin().controlOverlayEnabled) {
+        SolidBrushObject layer;
+        if (layer.Create(WhiteLayer())) g.FillRectangle(layer, 0, 0, w, h);
+    } else {
+        g.Clear(0xFFFFFFFF);
+    }
+    DrawFrame(g, w, h, hot, entry->focused);
+    WholeWindowDC dc(edit);
+    if (!dc.Get()) return;
+    ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+    canvas.Present(dc.Get());
+}
+
+}  // namespace lumbra

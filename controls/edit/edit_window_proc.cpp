@@ -1,0 +1,169 @@
+#include "controls/edit/edit_window_proc.h"
+
+#include "controls/edit/edit_entry.h"
+#include "controls/edit/edit_painters.h"
+#include "controls/common/overlaid_background.h"
+#include "controls/common/replaced_procedure.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+bool OverlayMode() { return Skin().controlOverlayEnabled; }
+
+LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+bool HasBars(HWND window) { return (StyleOf(window) & (WS_VSCROLL | WS_HSCROLL)) != 0; }
+
+// Without bars an edit scrolls its text inside the client area: the translucent background
+// must be painted again under it.
+void RepaintWhenBarless(HWND window) {
+    if (OverlayMode() && !HasBars(window)) InvalidateRect(window, nullptr, TRUE);
+}
+
+bool ShowsBar(HWND window, ScrollBarSide side) {
+    return (StyleOf(window) & (side == ScrollBarSide::kVertical ? WS_VSCROLL : WS_HSCROLL)) != 0;
+}
+
+SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
+
+void DropBackground(HWND window) {
+    if (SkinWindowRecord* record = OwnerRecord(window)) record->controlBackgrounds.Drop(window);
+}
+
+void OnKillFocus(HWND window, EditEntry& entry) {
+    entry.focused = false;
+    if (ClassNameOf(GetParent(window)) == L"ComboBox") {
+        PaintEditFrame(window, false);
+    } else {
+        InvalidateRect(window, nullptr, TRUE);
+    }
+}
+
+LRESULT OnEraseBackground(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (!OverlayMode()) return CallReplaced(window, WM_ERASEBKGND, wParam, lParam);
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    SetBkMode(dc, TRANSPARENT);
+    PaintOverlaidBackground(window, dc, true);
+    return 1;
+}
+
+// The platform paints the ring first (border, native bars); the skin's frame and bars go over it.
+LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    PaintEditFrame(window, false);
+    RepaintScrollOverlays(window);
+    return result;
+}
+
+void OnNonClientMouseMove(HWND window, LPARAM lParam) {
+    for (const ScrollBarSide side : {ScrollBarSide::kVertical, ScrollBarSide::kHorizontal}) {
+        if (ShowsBar(window, side)) PaintScrollOverlay(window, side, ScrollPartAt(window, side, lParam));
+    }
+}
+
+LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (OverlayMode()) InvalidateRect(window, nullptr, TRUE);
+    const LRESULT result = CallReplaced(window, message, wParam, lParam);
+    const ScrollBarSide side = message == WM_VSCROLL ? ScrollBarSide::kVertical : ScrollBarSide::kHorizontal;
+    if (ShowsBar(window, side)) PaintScrollOverlay(window, side, kScrollNone);
+    return result;
+}
+
+void OnMouseMove(HWND window, const EditEntry& entry) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+    if (SkinWindowRecord* record = OwnerRecord(window)) {
+        const int number = NumberProperty(window, kPropSkinIndex);
+        const HWND parent = GetParent(window);
+        record->controlUnderMouse = number;
+        if (record->hoverControl != number || record->hoverKind != kEditHoverKind ||
+            record->controlHoverParent != parent) {
+            PaintEditFrame(window, true);
+            record->hoverControl = number;
+            record->hoverKind = kEditHoverKind;
+            record->controlHoverParent = parent;
+        }
+    }
+    if (entry.pressed) {
+        RepaintWhenBarless(window);
+        RepaintScrollOverlays(window);
+    }
+}
+
+void OnMouseLeave(HWND window) {
+    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    PaintEditFrame(window, false);
+}
+
+}  // namespace
+
+void RepaintEditScrollBars(HWND edit) {
+    if (EditOf(edit)) RepaintScrollOverlays(edit);
+}
+
+LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EditEntry* entry = EditOf(window);
+    if (!entry) return CallReplaced(window, message, wParam, lParam);
+    switch (message) {
+    case WM_DESTROY:
+        DropBackground(window);
+        break;
+    case WM_MOVE:
+        if (OverlayMode()) InvalidateRect(window, nullptr, TRUE);
+        PlaceScrollOverlays(window);
+        break;
+    case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGED:
+    case WM_GETMINMAXINFO:
+        PlaceScrollOverlays(window);
+        break;
+    case WM_SETFOCUS:
+        entry->focused = true;
+        break;
+    case WM_KILLFOCUS:
+        OnKillFocus(window, *entry);
+        break;
+    case WM_SETTEXT:
+    case WM_NCLBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+        RepaintScrollOverlays(window);
+        break;
+    case WM_KEYDOWN:
+        RepaintWhenBarless(window);
+        RepaintScrollOverlays(window);
+        break;
+    case WM_PAINT:
+        PaintEditFrame(window, false);
+        break;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, wParam, lParam);
+    case WM_NCPAINT:
+        return OnNonClientPaint(window, wParam, lParam);
+    case WM_NCMOUSEMOVE:
+        OnNonClientMouseMove(window, lParam);
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        return OnScroll(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        entry->pressed = true;
+        RepaintWhenBarless(window);
+        break;
+    case WM_LBUTTONUP:
+        entry->pressed = false;
+        break;
+    case WM_MOUSEMOVE:
+        OnMouseMove(window, *entry);
+        break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave(window);
+        break;
+    }
+    return CallReplaced(window, message, wParam, lParam);
+}
+
+}  // namespace lumbra

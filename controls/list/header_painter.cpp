@@ -1,0 +1,194 @@
+#include "controls/list/header_painter.h"
+
+#include "controls/common/paint_layers.h"
+#include "controls/list/list_entry.h"
+#include "controls/common/scoped_snapshot.h"
+#include "controls/common/text_width.h"
+#include "draw/bitmap_object.h"
+#include "draw/font_object.h"
+#include "draw/gdi_handles.h"
+#include "draw/graphics_object.h"
+#include "draw/linear_gradient_brush_object.h"
+#include "draw/pen_object.h"
+#include "draw/solid_brush_object.h"
+#include "draw/string_format_object.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_settings.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+
+namespace lumbra {
+namespace {
+
+constexpr int kDividerZone = 5;
+constexpr int kUnitWorld = 0;
+constexpr int kTrimEllipsisCharacter = 3;
+
+struct HeaderItem {
+    RECT rect{};
+    std::wstring text;
+    int format = 0;
+    int image = 0;
+};
+
+HeaderItem ReadItem(HWND header, int index) {
+    HeaderItem item;
+    SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item.rect));
+    wchar_t text[260] = {};
+    HDITEMW read{};
+    read.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE;
+    read.pszText = text;
+    read.cchTextMax = static_cast<int>(std::size(text));
+    if (SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&read))) {
+        item.text = read.pszText ? read.pszText : L"";
+        item.format = read.fmt;
+        item.image = read.iImage;
+    }
+    return item;
+}
+
+// The last item of a list view's header is painted up to the list's right edge.
+int PaintedWidth(HWND header, const RECT& item, bool last) {
+    const int width = item.right - item.left;
+    const HWND parent = GetParent(header);
+    if (!last || !parent || ClassNameOf(parent) != WC_LISTVIEWW) return width;
+    RECT client{};
+    GetClientRect(parent, &client);
+    return client.right > item.right ? client.right - item.left : width;
+}
+
+std::uint32_t WhiteLayer() {
+    return Skin().controlOverlayEnabled ? static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu
+                                        : 0xFFFFFFFFu;
+}
+
+void FillVertical(GraphicsObject& g, float width, float top, float height, std::uint32_t topArgb,
+                  std::uint32_t bottomArgb) {
+    LinearGradientBrushObject brush;
+    if (brush.CreateFromPoints(PointF(0, top), PointF(0, top + height), topArgb, bottomArgb)) {
+        g.FillRectangle(brush, 0, top, width, height);
+    }
+}
+
+void DrawDivider(GraphicsObject& g, float x, float top, float height) {
+    LinearGradientBrushObject brush;
+    PenObject pen;
+    if (brush.CreateFromPoints(PointF(x, top), PointF(x, top + height), 0x3C000000, 0x32FFFFFF) &&
+        pen.CreateWithBrush(brush, 1)) {
+        g.DrawLine(pen, x, top, x, top + height);
+    }
+}
+
+// Where the icon-and-text block starts, by the item's alignment.
+int BlockStart(int format, int width, int iconWidth, int textWidth, int margin) {
+    const bool crowded = iconWidth + margin + textWidth >= width;
+    if (format & HDF_RIGHT) return crowded ? margin : width - iconWidth - textWidth;
+    if (format & HDF_CENTER) return crowded ? margin : (width - iconWidth - margin - textWidth) / 2;
+    return margin;
+}
+
+struct ItemLook {
+    bool hot = false;
+    bool pressed = false;
+};
+
+// The item's backgrounds and its divider, in the item's own coordinates.
+void PaintGround(GraphicsObject& g, const HeaderEntry& entry, float width, float paintedWidth, float top,
+                 float height, ItemLook look) {
+    SolidBrushObject white;
+    if (white.Create(WhiteLayer())) g.FillRectangle(white, 0, top, paintedWidth, height);
+    if (entry.hasButtons) {
+        FillVertical(g, paintedWidth, top, height, 0x50FFFFFF, Accent(120));
+    } else {
+        FillVertical(g, paintedWidth, top, height, Accent(60), Accent(10));
+    }
+    if (look.hot) FillVertical(g, width, top, height, Accent(60), 0x1E000000);
+    if (look.pressed) FillVertical(g, width, top, height, 0x1E000000, 0x78FFFFFF);
+    DrawDivider(g, width - 1, top, height);
+}
+
+// The icon (from the header's image list, which stays its owner's) and the text after it.
+void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, const HeaderItem& item, int width,
+                      int height, int margin) {
+    const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0));
+    const HICON icon =
+        (item.format & HDF_IMAGE) && images ? ImageList_GetIcon(images, item.image, ILD_TRANSPARENT) : nullptr;
+    BitmapObject picture;
+    if (icon) picture.CreateFromHICON(icon);
+    const int iconWidth = picture.GetNativeHandle() ? picture.GetWidth() : 0;
+    const int iconHeight = picture.GetNativeHandle() ? picture.GetHeight() : 0;
+    const int textWidth = MeasureTextWidth(item.text, entry.fontFace, entry.fontSize, entry.fontStyle);
+    const int x = BlockStart(item.format, width, iconWidth, textWidth, margin);
+    if (iconWidth > 0) g.DrawImage(picture, static_cast<float>(x), static_cast<float>(height - iconHeight) / 2);
+    if (icon) DestroyIcon(icon);
+
+    FontObject font;
+    StringFormatObject format;
+    SolidBrushObject ink;
+    if (entry.fontFace.empty() ||
+        !font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kUnitWorld) ||
+        !format.Create() || !format.SetTrimming(kTrimEllipsisCharacter) || !ink.Create(0xFF000000)) {
+        return;
+    }
+    const RectF box(static_cast<float>(x + iconWidth), 0, static_cast<float>(width - iconWidth - 2 * margin),
+                    static_cast<float>(height));
+    g.DrawStringW(item.text, font, ink, box, format);
+}
+
+void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, int paintedWidth, ItemLook look,
+               int margin, HDC target) {
+    const RECT& r = item.rect;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const ScopedSnapshot snapshot(header, RECT{r.left, r.top, r.left + paintedWidth, r.top + h});
+    if (!snapshot) return;
+    {
+        GraphicsObject g;
+        if (!g.CreateFromHdc(snapshot.Get())) return;
+        PaintGround(g, entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
+                    static_cast<float>(h), look);
+        PaintIconAndText(g, header, entry, item, w, h, margin);
+    }
+    BitBlt(target, r.left, r.top, paintedWidth, h, snapshot.Get(), 0, 0, SRCCOPY);
+}
+
+void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
+    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const auto margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
+    for (int i = 1; i <= count; ++i) {
+        const HeaderItem item = ReadItem(header, i - 1);
+        const ItemLook look{entry.hot && entry.hasButtons && i == entry.hotItem,
+                            entry.hasButtons && i == entry.pressedItem};
+        PaintItem(header, entry, item, PaintedWidth(header, item.rect, i == count), look, margin, target);
+    }
+}
+
+}  // namespace
+
+void PaintHeader(int skinIndex, int number, HDC dc) {
+    const HeaderEntry* entry = HeaderAt(skinIndex, number);
+    if (!entry) return;
+    if (dc) {
+        PaintItems(entry->window, *entry, dc);
+        return;
+    }
+    const WindowDC own(entry->window);
+    if (own.Get()) PaintItems(entry->window, *entry, own.Get());
+}
+
+int HeaderItemAt(int skinIndex, int number, LPARAM lParam) {
+    const HeaderEntry* entry = HeaderAt(skinIndex, number);
+    if (!entry) return 0;
+    const int x = static_cast<short>(LOWORD(lParam));
+    const auto count = static_cast<int>(SendMessageW(entry->window, HDM_GETITEMCOUNT, 0, 0));
+    for (int i = 1; i <= count; ++i) {
+        RECT r{};
+        SendMessageW(entry->window, HDM_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&r));
+        if (r.left + kDividerZone <= x && x <= r.right - kDividerZone) return i;
+    }
+    return 0;
+}
+
+}  // namespace lumbra

@@ -1,0 +1,83 @@
+#include "controls/list/list_frame.h"
+
+#include "controls/common/paint_layers.h"
+#include "controls/list/list_entry.h"
+#include "controls/common/overlaid_background.h"
+#include "controls/common/scoped_snapshot.h"
+#include "draw/graphics_object.h"
+#include "draw/pen_object.h"
+#include "draw/solid_brush_object.h"
+#include "skin/skin_settings.h"
+
+#include <cstdint>
+
+namespace lumbra {
+namespace {
+
+constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kTransparentKey = 0xFFFF00FF;  // never copied to the screen
+constexpr COLORREF kTransparentKeyColour = RGB(0xFF, 0x00, 0xFF);
+constexpr std::uint32_t kQuietBorder = 0x5A000000;
+
+// The ring between the window's edge and the client, as four bands, then the client in the key
+// colour. Fills, not clears: a clear ignores the clip on some drawing libraries.
+void PaintRing(GraphicsObject& g, int width, int height, const RECT& client) {
+    SolidBrushObject ring, key;
+    if (!ring.Create(Skin().controlOverlayEnabled
+                         ? static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu
+                         : kOpaqueWhite) ||
+        !key.Create(kTransparentKey)) {
+        return;
+    }
+    const Rect bands[] = {{0, 0, width, client.top},
+                          {0, client.bottom, width, height - client.bottom},
+                          {0, client.top, client.left, client.bottom - client.top},
+                          {client.right, client.top, width - client.right, client.bottom - client.top}};
+    for (const Rect& band : bands) {
+        if (band.Width > 0 && band.Height > 0) g.FillRectangleI(ring, band.X, band.Y, band.Width, band.Height);
+    }
+    g.FillRectangleI(key, client.left, client.top, client.right - client.left, client.bottom - client.top);
+}
+
+void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focused) {
+    PenObject pen;
+    if (hot && Skin().wideFocusBorder) {
+        if (pen.Create(Accent(200), 2)) g.DrawRectangleI(pen, 1, 1, width - 2, height - 2);
+    } else if (!hot && !focused) {
+        if (pen.Create(kQuietBorder, 1)) g.DrawRectangleI(pen, 0, 0, width - 1, height - 1);
+    } else if (pen.Create(Accent(200), 1)) {
+        g.DrawRectangleI(pen, 0, 0, width - 1, height - 1);
+    }
+}
+
+}  // namespace
+
+bool HasListFrame(HWND control) {
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_BORDER) != 0 ||
+           (GetWindowLongPtrW(control, GWL_EXSTYLE) & (WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) != 0;
+}
+
+void PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {
+    const ListEntry* entry = ListAt(skinIndex, number);
+    if (!entry) return;
+    const HWND control = entry->window;
+    // A combo box's list and a borderless control show nothing of a frame.
+    if (entry->kind == ListClass::kComboList || !HasListFrame(control)) return;
+    RECT window{};
+    GetWindowRect(control, &window);
+    const int width = window.right - window.left, height = window.bottom - window.top;
+    const ScopedSnapshot snapshot(control, RECT{0, 0, width, height});
+    if (!snapshot) return;
+    const RECT client = ClientRectInWindow(control);
+    {
+        GraphicsObject g;
+        if (!g.CreateFromHdc(snapshot.Get())) return;
+        PaintRing(g, width, height, client);
+        PaintBorder(g, width, height, hot.value_or(entry->hot), focused.value_or(entry->focused));
+    }
+    const WholeWindowDC target(control);
+    ExcludeClipRect(target.Get(), client.left, client.top, client.right, client.bottom);
+    TransparentBlt(target.Get(), 0, 0, width, height, snapshot.Get(), 0, 0, width, height, kTransparentKeyColour);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,190 @@
+#include "controls/list/list_window_proc.h"
+
+#include "controls/list/list_entry.h"
+#include "controls/list/list_frame.h"
+#include "controls/list/list_paint.h"
+#include "controls/common/overlaid_background.h"
+#include "controls/common/replaced_procedure.h"
+#include "controls/scroll/scroll_overlay.h"
+#include "skin/skin_settings.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+struct ListRef {
+    int skinIndex;
+    int number;
+};
+
+ListRef RefOf(HWND window) { return {NumberProperty(window, kPropOwnerIndex), NumberProperty(window, kPropSkinIndex)}; }
+
+LONG_PTR StyleOf(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+bool Overlaid() { return Skin().controlOverlayEnabled; }
+
+// The bar that a scroll message moved, when the control shows it.
+void RepaintScrolledBar(HWND window, UINT message) {
+    const LONG_PTR style = StyleOf(window);
+    if (message == WM_VSCROLL && (style & WS_VSCROLL)) {
+        PaintScrollOverlay(window, ScrollBarSide::kVertical, kScrollNone);
+    }
+    if (message == WM_HSCROLL && (style & WS_HSCROLL)) {
+        PaintScrollOverlay(window, ScrollBarSide::kHorizontal, kScrollNone);
+    }
+}
+
+void OnMouseMove(HWND window, ListEntry& entry) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+    TrackMouseEvent(&track);
+    const ListRef ref = RefOf(window);
+    SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex);
+    if (!record) return;
+    record->controlUnderMouse = ref.number;
+    if (record->hoverControl != ref.number || record->hoverKind != kListHoverKind) {
+        entry.hot = true;
+        PaintListFrame(ref.skinIndex, ref.number, true);
+        record->hoverControl = ref.number;
+        record->hoverKind = kListHoverKind;
+    }
+}
+
+void OnMouseLeave(HWND window, ListEntry& entry) {
+    const ListRef ref = RefOf(window);
+    if (SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex)) record->hoverControl = 0;
+    entry.hot = false;
+    PaintListFrame(ref.skinIndex, ref.number, false);
+}
+
+void OnFocusChange(HWND window, ListEntry& entry, bool focused) {
+    entry.focused = focused;
+    const ListRef ref = RefOf(window);
+    PaintListFrame(ref.skinIndex, ref.number);
+}
+
+bool OwnerDrawnList(HWND window, const ListEntry& entry) {
+    return entry.kind == ListClass::kComboList ||
+           (entry.kind == ListClass::kListBox && (StyleOf(window) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)));
+}
+
+LRESULT OnEraseBackground(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lParam) {
+    if (!Overlaid() || OwnerDrawnList(window, entry)) return CallReplaced(window, WM_ERASEBKGND, wParam, lParam);
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    SetBkMode(dc, TRANSPARENT);
+    if (entry.kind != ListClass::kPicker) return 1;
+    PaintOverlaidBackground(window, dc, true);
+    return static_cast<LRESULT>(
+        SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)))));
+}
+
+LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lParam) {
+    if (Overlaid() && entry.kind == ListClass::kTreeView) return PaintTreeOverBackground(window, lParam);
+    if (Overlaid() && (entry.kind == ListClass::kListView || entry.kind == ListClass::kListBox ||
+                       entry.kind == ListClass::kComboList)) {
+        return PaintListOverBackground(window, lParam);
+    }
+    return CallReplaced(window, WM_PAINT, wParam, lParam);
+}
+
+LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+    DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    const ListRef ref = RefOf(window);
+    PaintListFrame(ref.skinIndex, ref.number);
+    RepaintScrollOverlays(window);
+    return 0;
+}
+
+void OnNonClientMouseMove(HWND window, const ListEntry& entry, WPARAM hit, LPARAM lParam) {
+    const LONG_PTR style = StyleOf(window);
+    if (hit == HTVSCROLL && (style & WS_VSCROLL) && entry.verticalOverlay) {
+        PaintScrollOverlay(window, ScrollBarSide::kVertical, ScrollPartAt(window, ScrollBarSide::kVertical, lParam));
+    } else if (hit == HTHSCROLL && (style & WS_HSCROLL) && entry.horizontalOverlay) {
+        PaintScrollOverlay(window, ScrollBarSide::kHorizontal,
+                           ScrollPartAt(window, ScrollBarSide::kHorizontal, lParam));
+    }
+}
+
+void OnNonClientButtonDown(HWND window, WPARAM hit) {
+    if (hit == HTVSCROLL) PaintScrollOverlay(window, ScrollBarSide::kVertical, kScrollNone);
+    if (hit == HTHSCROLL) PaintScrollOverlay(window, ScrollBarSide::kHorizontal, kScrollNone);
+}
+
+// In translucent mode the control scrolls its pixels together with the background under them:
+// the whole client is painted again instead.
+LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Overlaid()) InvalidateRect(window, nullptr, TRUE);
+    const LRESULT result = CallReplaced(window, message, wParam, lParam);
+    if (message == WM_MOUSEWHEEL) {
+        RepaintScrollOverlays(window);
+    } else {
+        RepaintScrolledBar(window, message);
+    }
+    return result;
+}
+
+bool IsArrowKey(WPARAM key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
+// The overlays follow the view after the key has moved it.
+LRESULT OnKeyDown(HWND window, ListEntry& entry, WPARAM wParam, LPARAM lParam) {
+    if (!IsArrowKey(wParam)) return CallReplaced(window, WM_KEYDOWN, wParam, lParam);
+    entry.keyScrolling = true;
+    const LRESULT result = CallReplaced(window, WM_KEYDOWN, wParam, lParam);
+    RepaintScrollOverlays(window);
+    return result;
+}
+
+}  // namespace
+
+LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ListEntry* entry = ListOf(window);
+    if (!entry) return CallReplaced(window, message, wParam, lParam);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        OnMouseMove(window, *entry);
+        break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave(window, *entry);
+        break;
+    case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGED:
+    case WM_GETMINMAXINFO: {
+        // The native bars are where the control has just laid them out.
+        const LRESULT result = CallReplaced(window, message, wParam, lParam);
+        PlaceScrollOverlays(window);
+        return result;
+    }
+    case WM_MOVE:
+        PlaceScrollOverlays(window);
+        if (Overlaid()) InvalidateRect(window, nullptr, TRUE);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        OnFocusChange(window, *entry, message == WM_SETFOCUS);
+        break;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(window, *entry, wParam, lParam);
+    case WM_PAINT:
+        return OnPaint(window, *entry, wParam, lParam);
+    case WM_NCPAINT:
+        return OnNonClientPaint(window, wParam, lParam);
+    case WM_NCMOUSEMOVE:
+        OnNonClientMouseMove(window, *entry, wParam, lParam);
+        break;
+    case WM_NCLBUTTONDOWN:
+        OnNonClientButtonDown(window, wParam);
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_MOUSEWHEEL:
+        return OnScroll(window, message, wParam, lParam);
+    case WM_KEYDOWN:
+        return OnKeyDown(window, *entry, wParam, lParam);
+    case WM_KEYUP:
+        entry->keyScrolling = false;
+        break;
+    }
+    return CallReplaced(window, message, wParam, lParam);
+}
+
+}  // namespace lumbra

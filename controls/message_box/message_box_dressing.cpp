@@ -1,0 +1,83 @@
+#include "controls/message_box/message_box_dressing.h"
+
+#include "controls/message_box/message_box_painter.h"
+#include "controls/message_box/message_box_static.h"
+#include "controls/message_box/message_box_window_proc.h"
+#include "skin/apply_window_skin.h"
+#include "skin/child_registration.h"
+#include "skin/skin_table.h"
+#include "skin/title_glyphs.h"
+#include "skin/window_properties.h"
+
+#include <memory>
+
+namespace lumbra {
+namespace {
+
+constexpr int kWidening = 6;
+
+TitleButton CloseButton() {
+    TitleButton close;
+    close.width = 38;
+    close.height = 18;
+    close.picture = TitleGlyphPicture(TitleGlyph::kClose);
+    close.kind = kCloseButton;
+    close.tooltipText = L"关闭";
+    return close;
+}
+
+std::unique_ptr<SkinWindowRecord> NewBoxRecord(HWND box) {
+    auto record = std::make_unique<SkinWindowRecord>();
+    record->window = box;
+    record->isMessageBox = true;
+    record->titleHeight = 25;
+    record->hasCloseButton = true;
+    record->titleBarEnabled = true;
+    record->userResizable = false;
+    record->showCaption = true;
+    record->titleGloss = false;
+    record->captionColour = 0xFFFFFF;
+    record->captionShadowColour = 0x808080;
+    record->captionFont = L"宋体";
+    record->captionFontSize = 13;
+    record->captionFontStyle = 0;
+    record->titleButtons.push_back(CloseButton());
+    record->buttonsHeight = 22;
+    return record;
+}
+
+void Widen(HWND box) {
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    MoveWindow(box, rect.left, rect.top, rect.right - rect.left + kWidening, rect.bottom - rect.top, FALSE);
+}
+
+void MakeTransparent(HWND box) {
+    SetWindowLongPtrW(box, GWL_STYLE, GetWindowLongPtrW(box, GWL_STYLE) | WS_SYSMENU);
+    SetWindowLongPtrW(box, GWL_EXSTYLE, GetWindowLongPtrW(box, GWL_EXSTYLE) | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(box, 0, 0, LWA_ALPHA);
+}
+
+}  // namespace
+
+void DressMessageBox(HWND box) {
+    if (!IsWindow(box) || FindSkinIndex(box) != 0) return;
+    Widen(box);
+    auto built = NewBoxRecord(box);
+    SkinWindowRecord& record = *built;
+    LayoutMessageBox(record);
+    MakeTransparent(box);
+    const int number = TheSkinTable().Append(std::move(built));
+    record.tooltip.Create(box);
+    record.tooltip.AddTool(CloseToolRect(record), record.titleButtons.front().tooltipText, 1);
+
+    RegisterChildControls(number, box);
+    RegisterMessageBoxStatics(number, box);
+    // Ready before the box shows: its controls paint over this buffer.
+    PaintMessageBox(record);
+    record.oldWindowProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageBoxWindowProc)));
+    SetPropW(box, kPropOldWindowProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+}
+
+}  // namespace lumbra

@@ -1,0 +1,121 @@
+#include "controls/picture_button/picture_strip_painter.h"
+
+#include "controls/common/paint_layers.h"
+#include "controls/picture_button/picture_button_layout.h"
+#include "draw/bitmap_object.h"
+#include "draw/color_convert.h"
+#include "draw/gdi_handles.h"
+#include "draw/graphics_object.h"
+#include "skin/background_snapshot.h"
+
+namespace lumbra {
+namespace {
+
+constexpr int kSeparatorInset = 4;
+constexpr int kPixelFormat32bppRGB = 0x22009;
+
+// Drawing straight into a buffer's pixels: Wine's library takes a slow round trip through the
+// device context for every shape drawn on one, which a hover step of a dozen shapes cannot pay.
+class BufferCanvas {
+public:
+    explicit BufferCanvas(const BufferSurface& surface) {
+        DIBSECTION section{};
+        if (!surface || GetObjectW(surface.Bitmap(), sizeof section, &section) != sizeof section ||
+            !section.dsBm.bmBits) {
+            return;
+        }
+        GdiFlush();
+        if (pixels_.CreateFromScan0(section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmWidthBytes,
+                                    kPixelFormat32bppRGB, section.dsBm.bmBits)) {
+            graphics_.CreateFromImage(pixels_);
+        }
+    }
+    ~BufferCanvas() { graphics_.Dispose(); }
+    BufferCanvas(const BufferCanvas&) = delete;
+    BufferCanvas& operator=(const BufferCanvas&) = delete;
+
+    bool Ready() const { return graphics_.GetNativeHandle() != nullptr; }
+    GraphicsObject& Graphics() { return graphics_; }
+
+private:
+    BitmapObject pixels_;
+    GraphicsObject graphics_;
+};
+
+void DrawSeparators(const PictureButtonRecord& record, GraphicsObject& g) {
+    const auto width = static_cast<float>(record.clientWidth), height = static_cast<float>(record.clientHeight);
+    const float inset = kSeparatorInset;
+    for (int after : record.separators) {
+        if (!record.Item(after)) continue;
+        const RectF& cell = record.itemRects[static_cast<size_t>(after - 1)];
+        if (record.vertical) {
+            const float y = cell.Y + cell.Height + 2;
+            FillSolid(g, RectanglePath(inset, y, width - 2 * inset, 1), 0x3C000000);
+            FillSolid(g, RectanglePath(inset, y + 1, width - 2 * inset, 1), 0x96FFFFFF);
+        } else {
+            const float x = cell.X + cell.Width + 2;
+            FillSolid(g, RectanglePath(x, inset, 1, height - 2 * inset), 0x3C000000);
+            FillSolid(g, RectanglePath(x + 1, inset, 1, height - 2 * inset), 0x96FFFFFF);
+        }
+    }
+}
+
+// What lies under the items: the window's background, the strip's own fill and the separators.
+void PaintGround(PictureButtonRecord& record) {
+    const RECT all{0, 0, record.clientWidth, record.clientHeight};
+    // Shown where no skinned window lies behind the strip.
+    FillRect(record.ground.Dc(), &all, GetSysColorBrush(COLOR_BTNFACE));
+    CopyBackgroundInto(record.window, record.ground.Dc(), all);
+    GraphicsObject g;
+    if (!g.CreateFromHdc(record.ground.Dc())) return;
+    if (record.backgroundColour != 0) {
+        FillSolid(g, RectanglePath(0, 0, static_cast<float>(all.right), static_cast<float>(all.bottom)),
+                  ColorRefToArgb(record.backgroundColour));
+    }
+    DrawSeparators(record, g);
+}
+
+}  // namespace
+
+bool PaintWholeStrip(PictureButtonRecord& record) {
+    RECT client{};
+    GetClientRect(record.window, &client);
+    record.clientWidth = client.right;
+    record.clientHeight = client.bottom;
+    if (!record.ground.Resize(client.right, client.bottom) || !record.back.Resize(client.right, client.bottom)) {
+        return false;
+    }
+    PaintGround(record);
+    BitBlt(record.back.Dc(), 0, 0, client.right, client.bottom, record.ground.Dc(), 0, 0, SRCCOPY);
+    {
+        BufferCanvas canvas(record.back);
+        if (canvas.Ready()) {
+            for (int item = 1; item <= record.ItemCount(); ++item) PaintItem(record, item, canvas.Graphics(), {});
+        }
+    }
+    record.needsFullPaint = false;
+    return true;
+}
+
+void PresentStrip(const PictureButtonRecord& record, HDC dc, const RECT& rect) {
+    if (!record.back) return;
+    BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, record.back.Dc(), rect.left,
+           rect.top, SRCCOPY);
+}
+
+void RepaintItemNow(PictureButtonRecord& record, int item, const ItemLook& look) {
+    if (!record.back || !record.ground || !record.Item(item)) return;
+    const RECT rect = ItemPaintRect(record, item);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    BitBlt(record.back.Dc(), rect.left, rect.top, width, height, record.ground.Dc(), rect.left, rect.top, SRCCOPY);
+    {
+        BufferCanvas canvas(record.back);
+        if (!canvas.Ready()) return;
+        canvas.Graphics().SetClipRectI(rect.left, rect.top, width, height);
+        PaintItem(record, item, canvas.Graphics(), look);
+    }
+    WindowDC screen(record.window);
+    if (screen.Get()) PresentStrip(record, screen.Get(), rect);
+}
+
+}  // namespace lumbra

@@ -1,0 +1,50 @@
+#include "controls/scroll/scroll_overlay_window_proc.h"
+
+#include "skin/window_properties.h"
+
+namespace lumbra {
+namespace {
+
+WNDPROC Replaced(HWND window) { return reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc)); }
+
+LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC replaced = Replaced(window);
+    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
+                    : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT OnPaint(HWND window, ScrollBarSide side, WPARAM wParam, LPARAM lParam) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    PaintScrollOverlay(static_cast<HWND>(GetPropW(window, kPropScrollTarget)), side, kScrollNone);
+    EndPaint(window, &paint);
+    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+}
+
+// The properties go with the window, so nothing is left behind when its parent is destroyed.
+LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC replaced = Replaced(window);
+    RemovePropW(window, kPropScrollTarget);
+    RemovePropW(window, kPropOldWindowProc);
+    return replaced ? CallWindowProcW(replaced, window, WM_NCDESTROY, wParam, lParam)
+                    : DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
+}
+
+}  // namespace
+
+template <ScrollBarSide side>
+LRESULT CALLBACK ScrollOverlayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        return OnPaint(window, side, wParam, lParam);
+    case WM_NCDESTROY:
+        return OnNcDestroy(window, wParam, lParam);
+    default:
+        return CallReplaced(window, message, wParam, lParam);
+    }
+}
+
+template LRESULT CALLBACK ScrollOverlayWindowProc<ScrollBarSide::kVertical>(HWND, UINT, WPARAM, LPARAM);
+template LRESULT CALLBACK ScrollOverlayWindowProc<ScrollBarSide::kHorizontal>(HWND, UINT, WPARAM, LPARAM);
+
+}  // namespace lumbra

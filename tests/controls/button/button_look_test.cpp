@@ -1,0 +1,183 @@
+// What each look paints at a few telling points, over a ground of one known colour. The drawing
+// library's smoothing and gradients differ a little between platforms: points are compared with
+// a tolerance, or by how far the accent colour shows.
+#include "tests/controls/common/control_test_environment.h"
+#include "controls/button/button_entry.h"
+#include "draw/bitmap_object.h"
+#include "draw/graphics_object.h"
+#include "draw/image_records.h"
+#include "draw/solid_brush_object.h"
+#include "skin/skin_settings.h"
+#include "screenshot.h"
+
+#include <gtest/gtest.h>
+
+namespace lumbra::test {
+namespace {
+
+constexpr COLORREF kDisabledGrey = RGB(0xC0, 0xC0, 0xC0);
+
+class ButtonLook : public ::testing::Test {
+protected:
+    HWND Push() const { return w.Child(0); }
+    HWND Check() const { return w.Child(1); }
+    HWND Radio() const { return w.Child(2); }
+    void Hover(HWND button) const { SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(6, 10)); }
+    void Unhover(HWND button) const { SendMessageW(button, WM_MOUSELEAVE, 0, 0); }
+    // What a control painted into its own DC reaches the screen when messages are handled.
+    void Shot(const wchar_t* name) const {
+        Settle();
+        EXPECT_FALSE(SaveScreenshot(w.Handle(), name).empty());
+    }
+    static void Settle() {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < 100) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            Sleep(10);
+        }
+    }
+
+    // 120 × 24, 120 × 20 and 120 × 20; captions short enough to leave the points below free.
+    ButtonWindow w{{{L"确定", BS_PUSHBUTTON, {20, 50, 140, 74}},
+                    {L"选项", BS_AUTOCHECKBOX, {20, 90, 140, 110}},
+                    {L"单选", BS_AUTORADIOBUTTON, {20, 120, 140, 140}}}};
+};
+
+// Push button: (60, 0) lies on the hot outline, (60, 1) just inside it, (10, 6) under the pressed
+// layer, (10, 18) in the body below the gloss.
+TEST_F(ButtonLook, PushButtonStates) {
+    const COLORREF body = PixelOf(Push(), {10, 18});
+    EXPECT_GT(Brightness(body), 3 * 100) << Hex(body) << ": the body lightens the ground";
+    EXPECT_LE(std::abs(Redness(body)), 4) << Hex(body);
+    Shot(L"controls_buttons_normal");
+
+    Hover(Push());
+    EXPECT_TRUE(Near(PixelOf(Push(), {60, 0}), kAccent, 8)) << Hex(PixelOf(Push(), {60, 0}));
+    EXPECT_GT(Redness(PixelOf(Push(), {10, 18})), 8) << Hex(PixelOf(Push(), {10, 18}));
+    Shot(L"controls_buttons_hot");
+    Unhover(Push());
+
+    SendMessageW(Push(), BM_SETSTATE, TRUE, 0);  // drawn by the owner with the pressed bit
+    UpdateWindow(Push());
+    EXPECT_GT(Redness(PixelOf(Push(), {10, 6})), 20) << Hex(PixelOf(Push(), {10, 6}));
+    EXPECT_FALSE(Near(PixelOf(Push(), {60, 0}), kAccent, 40)) << "pressed shows no hot outline";
+    Shot(L"controls_buttons_pressed");
+    SendMessageW(Push(), BM_SETSTATE, FALSE, 0);
+
+    // The focus glow has its own fixed colour, not the accent: green and blue over red.
+    SetFocus(Push());
+    const COLORREF glow = PixelOf(Push(), {60, 1});
+    EXPECT_GT(GetGValue(glow) - GetRValue(glow), 30) << Hex(glow);
+    EXPECT_GT(GetBValue(glow) - GetRValue(glow), 30) << Hex(glow);
+    Shot(L"controls_buttons_focused");
+    SetFocus(nullptr);
+
+    EnableWindow(Push(), FALSE);
+    UpdateWindow(Push());
+    EXPECT_TRUE(Near(PixelOf(Push(), {10, 12}), kDisabledGrey, 3)) << Hex(PixelOf(Push(), {10, 12}));
+}
+
+// Check box (box at 3, 4, 12 × 12): (9, 10) in the box, (8, 12) under the tick's stroke.
+// Radio button (circle at 2, 4, 12 × 12): (6, 10) in the dot, (0, 10) in the hot ring.
+TEST_F(ButtonLook, CheckBoxAndRadioButtonStates) {
+    const COLORREF box = PixelOf(Check(), {9, 10});
+    const COLORREF circle = PixelOf(Radio(), {6, 10});
+    const COLORREF ring = PixelOf(Radio(), {0, 10});
+    for (COLORREF inside : {box, circle}) {
+        EXPECT_GT(Brightness(inside), 3 * 150) << Hex(inside);
+        EXPECT_LE(std::abs(Redness(inside)), 4) << Hex(inside);
+    }
+    EXPECT_TRUE(Near(ring, kGround, 3)) << Hex(ring);
+
+    Hover(Check());
+    Hover(Radio());
+    EXPECT_GT(Redness(PixelOf(Check(), {9, 10})), 30) << Hex(PixelOf(Check(), {9, 10}));
+    EXPECT_GT(Redness(PixelOf(Check(), {1, 10})), 10) << Hex(PixelOf(Check(), {1, 10}));
+    EXPECT_GT(Redness(PixelOf(Radio(), {0, 10})), 10) << Hex(PixelOf(Radio(), {0, 10}));
+    Unhover(Check());
+    Unhover(Radio());
+
+    SendMessageW(Check(), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(Radio(), BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_LT(Brightness(PixelOf(Check(), {8, 12})), Brightness(box) - 150) << Hex(PixelOf(Check(), {8, 12}));
+    EXPECT_GT(Redness(PixelOf(Radio(), {6, 10})), 40) << Hex(PixelOf(Radio(), {6, 10}));
+    Shot(L"controls_buttons_checked");
+
+    // A repaint from scratch keeps the check, and the tick follows a new accent colour.
+    Repaint(Check());
+    const COLORREF tick = PixelOf(Check(), {8, 12});
+    EXPECT_LT(Brightness(tick), Brightness(box) - 150);
+    Skin().accentColour = RGB(255, 255, 255);
+    Repaint(Check());
+    EXPECT_GT(GetGValue(PixelOf(Check(), {8, 12})), GetGValue(tick) + 40) << Hex(PixelOf(Check(), {8, 12}));
+    Skin().accentColour = kAccent;
+
+    for (HWND button : {Check(), Radio()}) {
+        EnableWindow(button, FALSE);
+        UpdateWindow(button);
+        EXPECT_TRUE(Near(PixelOf(button, {110, 10}), kDisabledGrey, 3)) << Hex(PixelOf(button, {110, 10}));
+    }
+    EnableWindow(Push(), FALSE);
+    UpdateWindow(Push());
+    Shot(L"controls_buttons_disabled");
+}
+
+// Captions are drawn in the control's own text colour, black without one, in every look.
+TEST_F(ButtonLook, CaptionsShow) {
+    auto darkest = [](HWND button, RECT area) {
+        int least = 3 * 255;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) least = std::min(least, Brightness(PixelOf(button, {x, y})));
+        }
+        return least;
+    };
+    EXPECT_LT(darkest(Push(), {40, 4, 80, 20}), 3 * 40);
+    EXPECT_LT(darkest(Check(), {20, 2, 60, 18}), 3 * 40);
+    EXPECT_LT(darkest(Radio(), {18, 2, 60, 18}), 3 * 40);
+}
+
+// A PNG of one colour.
+ByteBuffer SolidPicture(std::uint32_t argb) {
+    BitmapObject bitmap;
+    GraphicsObject g;
+    SolidBrushObject brush;
+    if (!bitmap.CreateBitmap(10, 10) || !g.CreateFromImage(bitmap) || !brush.Create(argb)) return {};
+    g.FillRectangle(brush, 0, 0, 10, 10);
+    g.Dispose();
+    return bitmap.SaveToBytes(std::string(kPngFormat));
+}
+
+// A push button given a picture (as its decoration does) places it by its layout: beside the
+// caption at the left, centred without a caption, or centred above the caption.
+TEST(DecoratedButtonLook, PicturePlacement) {
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    struct Case {
+        const wchar_t* caption;
+        bool beside;
+        POINT inside, outside;  // the picture covers the first point, not the second
+    };
+    // 120 × 30, font size 12: beside, the picture is 24 square; above, (30 - 12 - 2) · 0.8 = 12.
+    const Case cases[] = {
+        {L"图", true, {15, 15}, {30, 15}},
+        {L"", true, {60, 15}, {46, 15}},
+        {L"图", false, {60, 7}, {52, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beside << " " << (*c.caption != 0));
+        ButtonWindow w({{c.caption, BS_PUSHBUTTON, {20, 50, 140, 80}}});
+        ButtonEntry* entry = ButtonOf(w.Child(0));
+        ASSERT_NE(entry, nullptr);
+        entry->kind = kDecoratedButton;
+        entry->picture = SolidPicture(0xFF0000FF);
+        ASSERT_FALSE(entry->picture.empty());
+        entry->pictureBeside = c.beside;
+        entry->fontSize = 12;
+        Repaint(w.Child(0));
+        EXPECT_TRUE(Near(PixelOf(w.Child(0), c.inside), kBlue, 8)) << Hex(PixelOf(w.Child(0), c.inside));
+        EXPECT_FALSE(Near(PixelOf(w.Child(0), c.outside), kBlue, 60)) << Hex(PixelOf(w.Child(0), c.outside));
+    }
+}
+
+}  // namespace
+}  // namespace lumbra::test

@@ -1,0 +1,111 @@
+// What list controls show through their client in translucent mode, and that painting survives
+// empty, huge and zero-sized controls without leaking.
+#include "controls/list/header_painter.h"
+#include "controls/list/list_frame.h"
+#include "gdi_object_count.h"
+#include "tests/controls/list/list_fixture.h"
+#include "screenshot.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace lumbra::test {
+namespace {
+
+void AddRow(HWND listView, const wchar_t* text) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(SendMessageW(listView, LVM_GETITEMCOUNT, 0, 0));
+    item.pszText = const_cast<wchar_t*>(text);
+    SendMessageW(listView, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void AddTreeItem(HWND tree, const wchar_t* text) {
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<wchar_t*>(text);
+    SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+}
+
+ListWindow Lists(Translucent translucent) {
+    return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, WS_EX_CLIENTEDGE, {20, 20, 240, 160}},
+                       {WC_TREEVIEWW, TVS_HASLINES, WS_EX_CLIENTEDGE, {260, 20, 480, 160}}},
+                      translucent};
+}
+
+void Fill(const ListWindow& w) {
+    AddColumn(w.Child(0), 120, L"标题");
+    AddRow(w.Child(0), L"First row");
+    AddRow(w.Child(0), L"Second row");
+    AddTreeItem(w.Child(1), L"Node");
+    w.Redraw();
+}
+
+// A point well below the last row of both.
+constexpr POINT kEmptySpot{150, 120};
+
+// With the application's fully transparent layer the window's background shows under the rows;
+// without translucent mode the controls keep their own white ground.
+TEST(ListPainting, TranslucentListsShowTheBackground) {
+    for (const Translucent translucent : {Translucent::kNo, Translucent::kYes}) {
+        const ListWindow w = Lists(translucent);
+        Fill(w);
+        for (size_t i = 0; i < 2; ++i) {
+            const COLORREF pixel = PixelOf(w.Child(i), kEmptySpot);
+            const COLORREF expected = translucent == Translucent::kYes ? kGround : RGB(255, 255, 255);
+            EXPECT_TRUE(Near(pixel, expected, 4)) << i << " " << Hex(pixel);
+        }
+        if (translucent == Translucent::kYes) {
+            EXPECT_FALSE(SaveScreenshot(w.Handle(), L"controls_lists_translucent").empty());
+        }
+    }
+}
+
+// The rows themselves are still drawn: some pixel of the first row is dark text.
+TEST(ListPainting, TranslucentRowsKeepTheirText) {
+    const ListWindow w = Lists(Translucent::kYes);
+    Fill(w);
+    RECT row{};
+    row.left = LVIR_LABEL;
+    SendMessageW(w.Child(0), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    int darkest = 3 * 255;
+    for (LONG x = row.left; x < row.right; ++x) {
+        for (LONG y = row.top; y < row.bottom; ++y) darkest = std::min(darkest, Brightness(PixelOf(w.Child(0), {x, y})));
+    }
+    EXPECT_LT(darkest, 3 * 60);
+}
+
+// 0 and 100,000 rows, scrolled to the end and back; a zero-sized list; GDI objects stay flat; the
+// empty list still wears its frame.
+TEST(ListPainting, EmptyHugeAndZeroSizedLists) {
+    for (const Translucent translucent : {Translucent::kNo, Translucent::kYes}) {
+        const ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, WS_EX_CLIENTEDGE, {20, 20, 240, 160}},
+                            {WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, WS_EX_CLIENTEDGE, {260, 20, 480, 160}},
+                            {WC_LISTBOXW, WS_BORDER | WS_VSCROLL, 0, {20, 180, 20, 180}}},
+                           translucent};
+        AddColumn(w.Child(0), 100, L"空");
+        AddColumn(w.Child(1), 100, L"多");
+        SendMessageW(w.Child(1), LVM_SETITEMCOUNT, 100000, 0);
+        w.Redraw();
+        const DWORD before = GdiObjectCount();
+        for (int round = 0; round < 5; ++round) {
+            SendMessageW(w.Child(1), WM_VSCROLL, SB_BOTTOM, 0);
+            w.Redraw();
+            SendMessageW(w.Child(1), WM_VSCROLL, SB_TOP, 0);
+            for (int number = 1; number <= w.Record().lists.Size(); ++number) PaintListFrame(w.Index(), number, true);
+            for (int number = 1; number <= w.Record().headers.Size(); ++number) PaintHeader(w.Index(), number);
+        }
+        w.Redraw();
+        EXPECT_LE(GdiObjectCount(), before + 2);
+        EXPECT_EQ(SendMessageW(w.Child(1), LVM_GETITEMCOUNT, 0, 0), 100000);
+        EXPECT_EQ(SendMessageW(w.Child(1), LVM_GETTOPINDEX, 0, 0), 0);
+        // The idle border: black at alpha 90 over the white ring, or over the background itself.
+        const COLORREF border = translucent == Translucent::kYes ? RGB(65, 65, 65) : RGB(165, 165, 165);
+        EXPECT_TRUE(Near(WindowPixelOf(w.Child(0), {0, 60}), border, 6)) << Hex(WindowPixelOf(w.Child(0), {0, 60}));
+    }
+}
+
+}  // namespace
+}  // namespace lumbra::test

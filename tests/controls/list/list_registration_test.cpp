@@ -1,0 +1,95 @@
+// Which list-like children a skinned window registers, with which numbers and simulated bars.
+#include "controls/list/list_entry.h"
+#include "controls/list/list_registration.h"
+#include "tests/controls/list/list_fixture.h"
+#include "skin/skin_table.h"
+#include "skin/window_properties.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace lumbra::test {
+namespace {
+
+constexpr DWORD kSortAscending = 0x10;
+
+HWND ComboList(HWND comboBox) { return FindWindowExW(comboBox, nullptr, L"ComboLBox", nullptr); }
+HWND HeaderOfList(HWND listView) { return reinterpret_cast<HWND>(SendMessageW(listView, LVM_GETHEADER, 0, 0)); }
+
+class ListRegistration : public ::testing::Test {
+protected:
+    ListWindow w{{{WC_LISTBOXW, WS_BORDER | WS_VSCROLL, 0, {10, 10, 110, 110}},
+                  {WC_COMBOBOXW, CBS_SIMPLE, 0, {120, 10, 220, 110}},
+                  {WC_COMBOBOXW, CBS_DROPDOWN, 0, {230, 10, 330, 110}},
+                  {WC_LISTVIEWW, LVS_REPORT, WS_EX_CLIENTEDGE, {10, 120, 210, 220}},
+                  {WC_LISTVIEWW, LVS_REPORT | kSortAscending, WS_EX_CLIENTEDGE, {220, 120, 420, 220}},
+                  {WC_TREEVIEWW, 0, WS_EX_CLIENTEDGE, {10, 230, 210, 330}},
+                  {WC_IPADDRESSW, 0, 0, {220, 230, 380, 254}},
+                  {DATETIMEPICK_CLASSW, 0, 0, {220, 270, 380, 294}}}};
+
+    std::vector<HWND> Lists() const {
+        std::vector<HWND> windows;
+        for (const ControlElement& e : w.Record().lists) windows.push_back(e.window);
+        return windows;
+    }
+    std::vector<HWND> Headers() const {
+        std::vector<HWND> windows;
+        for (const ControlElement& e : w.Record().headers) windows.push_back(e.window);
+        return windows;
+    }
+};
+
+// A drop-down combo box's list is a popup, not its child; a sorted list view (style 0x10) stays
+// unskinned while its header is skinned.
+TEST_F(ListRegistration, RegistersQualifyingClassesInOrder) {
+    ASSERT_NE(ComboList(w.Child(1)), nullptr);
+    const std::vector<HWND> expected{w.Child(0), ComboList(w.Child(1)), w.Child(3), w.Child(5), w.Child(6),
+                                     w.Child(7)};
+    EXPECT_EQ(Lists(), expected);
+    EXPECT_EQ(Headers(), (std::vector<HWND>{HeaderOfList(w.Child(3)), HeaderOfList(w.Child(4))}));
+
+    int position = 0;
+    for (HWND list : expected) {
+        ++position;
+        EXPECT_EQ(NumberProperty(list, kPropSkinIndex), position);
+        EXPECT_EQ(NumberProperty(list, kPropOwnerIndex), w.Index());
+        EXPECT_NE(GetPropW(list, kPropOldWindowProc), nullptr);
+    }
+}
+
+TEST_F(ListRegistration, PickersHaveNoSimulatedBars) {
+    for (int number = 1; number <= w.Record().lists.Size(); ++number) {
+        const ListEntry* entry = ListAt(w.Index(), number);
+        ASSERT_NE(entry, nullptr);
+        const bool picker = entry->kind == ListClass::kPicker;
+        EXPECT_EQ(entry->verticalOverlay == nullptr, picker) << number;
+        EXPECT_EQ(entry->horizontalOverlay == nullptr, picker) << number;
+    }
+}
+
+// Subclassing a control twice would make the skin its own predecessor: every message would
+// recurse until the stack ran out.
+TEST_F(ListRegistration, RegisteringAgainChangesNothing) {
+    RegisterListControls(w.Index(), w.Handle());
+    RegisterHeaders(w.Index(), w.Handle());
+    EXPECT_EQ(w.Record().lists.Size(), 6);
+    EXPECT_EQ(w.Record().headers.Size(), 2);
+    SendMessageW(w.Child(0), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"一"));
+    EXPECT_EQ(SendMessageW(w.Child(0), LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(HeaderOfList(w.Child(3)), HDM_GETITEMCOUNT, 0, 0), 0);
+}
+
+// In translucent mode list views draw their texts without a ground and trees draw theirs in the
+// colour that their painting keys away.
+TEST(ListRegistrationTranslucent, ClearsListAndTreeGrounds) {
+    ListWindow plain{{{WC_LISTVIEWW, LVS_REPORT, 0, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, 0, {10, 120, 210, 220}}}};
+    EXPECT_NE(SendMessageW(plain.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
+
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, 0, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, 0, {10, 120, 210, 220}}},
+                 Translucent::kYes};
+    EXPECT_EQ(SendMessageW(w.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
+    EXPECT_EQ(SendMessageW(w.Child(1), TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(0xFF, 0, 0xFF)));
+}
+
+}  // namespace
+}  // namespace lumbra::test

@@ -1,0 +1,70 @@
+// The simulated bars of a skinned list follow the view however it scrolls.
+#include "controls/list/list_entry.h"
+#include "tests/controls/list/list_fixture.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace lumbra::test {
+namespace {
+
+class ListScrolling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 200; ++i) SendMessageW(List(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"row"));
+        w.Redraw();
+    }
+    HWND List() const { return w.Child(0); }
+    const ListEntry& Entry() const { return *ListOf(List()); }
+    LONG ThumbTop() const { return Entry().verticalParts.thumb.top; }
+
+    ListWindow w{{{WC_LISTBOXW, WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT, 0, {20, 20, 220, 220}}},
+                 Translucent::kYes};
+};
+
+TEST_F(ListScrolling, OverlayCoversTheNativeBar) {
+    ASSERT_NE(Entry().verticalOverlay, nullptr);
+    EXPECT_TRUE(IsWindowVisible(Entry().verticalOverlay));
+    EXPECT_FALSE(IsWindowVisible(Entry().horizontalOverlay));
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(List(), OBJID_VSCROLL, &bar));
+    RECT overlay{};
+    GetWindowRect(Entry().verticalOverlay, &overlay);
+    EXPECT_EQ(overlay.left, bar.rcScrollBar.left);
+    EXPECT_EQ(overlay.top, bar.rcScrollBar.top);
+}
+
+// A scroll message, the wheel and held arrow keys each leave the thumb where the view now is.
+TEST_F(ListScrolling, ThumbFollowsEveryWayOfScrolling) {
+    const LONG top = ThumbTop();
+    SendMessageW(List(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_GT(ThumbTop(), top + 50);
+
+    SendMessageW(List(), WM_VSCROLL, SB_TOP, 0);
+    const LONG before = ThumbTop();
+    POINT inside{50, 50};
+    ClientToScreen(List(), &inside);
+    for (int i = 0; i < 10; ++i) SendMessageW(List(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(inside.x, inside.y));
+    EXPECT_GT(ThumbTop(), before);
+
+    SendMessageW(List(), WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(List(), LB_SETCURSEL, 0, 0);
+    const LONG atTop = ThumbTop();
+    // After each key the thumb is what a fresh paint of the bar shows, not one step behind.
+    int stale = 0;
+    for (int i = 0; i < 60; ++i) {
+        SendMessageW(List(), WM_KEYDOWN, VK_DOWN, 0);
+        const LONG shown = ThumbTop();
+        PaintScrollOverlay(List(), ScrollBarSide::kVertical, kScrollNone);
+        stale += shown != ThumbTop();
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_TRUE(Entry().keyScrolling);
+    EXPECT_GT(ThumbTop(), atTop);
+    SendMessageW(List(), WM_KEYUP, VK_DOWN, 0);
+    EXPECT_FALSE(Entry().keyScrolling);
+}
+
+}  // namespace
+}  // namespace lumbra::test
