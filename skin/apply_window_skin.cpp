@@ -2,11 +2,11 @@
 
 #include "draw/picture_colors.h"
 #include "skin/child_registration.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
 #include "skin/title_glyphs.h"
-#include "skin/window_properties.h"
 
 #include <memory>
 
@@ -142,9 +142,7 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
     RegisterChildControls(number, window);
     record.needsRepaint = true;
 
-    record.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinnedWindowProc)));
-    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+    record.oldWindowProc = ReplaceProcedure(window, &SkinnedWindowProc);
 }
 
 int FindSkinIndex(HWND window) { return window ? TheSkinTable().Find(window) : 0; }

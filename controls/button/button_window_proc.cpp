@@ -5,7 +5,7 @@
 #include "controls/button/button_painters.h"
 #include "controls/button/button_repaint.h"
 #include "controls/common/hover_tracking.h"
-#include "controls/common/replaced_procedure.h"
+#include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {

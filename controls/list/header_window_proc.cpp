@@ -2,7 +2,7 @@
 
 #include "controls/list/header_painter.h"
 #include "controls/list/list_entry.h"
-#include "controls/common/replaced_procedure.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
