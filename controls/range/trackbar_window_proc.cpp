@@ -16,10 +16,10 @@ void Paint(HWND window) {
 
 void OnMouseMove(HWND window, TrackbarEntry& entry) {
     SkinWindowRecord* record = NoteMouseOver(window);
-    if (!record || HotLookShows(*record, kTrackbarHoverKind)) return;
+    if (!record || HotLookShows(*record, HoverKind::kTrackbar)) return;
     entry.hot = true;
     Paint(window);
-    NoteHotLookShown(*record, kTrackbarHoverKind);
+    NoteHotLookShown(*record, HoverKind::kTrackbar);
 }
 
 void OnMouseLeave(HWND window, TrackbarEntry& entry) {
