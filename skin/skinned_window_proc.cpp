@@ -132,7 +132,6 @@ void OnWindowPosChanged(const Skinned& s) {
     if (s.record.statusHeight > 0) LayoutStatusStrip(s.index);
 }
 
-// A tree view expanding or collapsing scrolls its items without a full repaint.
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
     // Everything below the skin sees its last message while the skin is still whole.
     const LRESULT result = CallReplaced(window, WM_NCDESTROY, wParam, lParam);

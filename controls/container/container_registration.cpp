@@ -68,7 +68,7 @@ int RegisterContainer(HWND window, std::optional<bool> fillsChildren, COLORREF f
     if (!record) return 0;
     if (const int existing = FindContainerIndex(owner, window)) return existing;
 
-    ContainerElement entry;
+    ContainerElement& entry = record->containers.emplace_back();
     entry.window = window;
     entry.fillColour = fillColour;
     entry.fillAlpha = fillAlpha.value_or(255);
@@ -80,13 +80,11 @@ int RegisterContainer(HWND window, std::optional<bool> fillsChildren, COLORREF f
         entry.groupBoxStyle = groupBox;
         TakeFont(entry, window);
     }
-    record->containers.push_back(std::move(entry));
     const int position = static_cast<int>(record->containers.size());
 
     RegisterChildControls(owner, window);
     if (tabControl) RegisterPageControls(owner, window);
-    // Looked up again: a toolbar among the children may have registered a container of its own.
-    Subclass(window, record->containers[static_cast<size_t>(position - 1)], owner, position);
+    Subclass(window, entry, owner, position);
     return position;
 }
 
