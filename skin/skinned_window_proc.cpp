@@ -13,6 +13,7 @@
 #include "skin/skin_table.h"
 #include "skin/title_button_fade.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 #include "skin/work_area.h"
 
 #include <commctrl.h>
@@ -33,12 +34,6 @@ struct Skinned {
 };
 
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-RECT ClientRectOf(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client;
-}
 
 void OnSize(const Skinned& s) {
     s.record.hotButton = 0;
