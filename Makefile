@@ -12,10 +12,13 @@ setup:
 build:
 	@bash scripts/build.sh
 
-run: build
+# run and gallery build only what they start: the program and the probe of its headless run.
+run:
+	@bash scripts/build.sh Lumbra lumbra_probe
 	@bash scripts/run.sh
 
-gallery: build
+gallery:
+	@bash scripts/build.sh gallery gallery_probe
 	@bash scripts/gallery.sh
 
 test: build

@@ -8,6 +8,7 @@
 #include "app/window_dressing.h"
 #include "res/resource_ids.h"
 #include "skin/message_box.h"
+#include "skin/window_class.h"
 
 #include <iterator>
 #include <vector>
@@ -89,18 +90,10 @@ HWND HelpWindow::Load() {
         SetForegroundWindow(open_);
         return open_;
     }
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = WindowThunk<HelpWindow>::Procedure;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        type.hIcon = static_cast<HICON>(LoadImageW(type.hInstance, L"DEFAULT_ICON", IMAGE_ICON, 0, 0,
-                                                   LR_DEFAULTSIZE | LR_SHARED));
-        type.lpszClassName = kClassName;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass({.name = kClassName,
+                                                  .procedure = WindowThunk<HelpWindow>::Procedure,
+                                                  .background = GetSysColorBrush(COLOR_BTNFACE),
+                                                  .programIcon = true});
     if (!atom) return nullptr;
     HWND window = CreateWindowExW(0, kClassName, kCaption, kStyle, hw::kLeft, hw::kTop, hw::kClientWidth,
                                   hw::kClientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), new HelpWindow);

@@ -1,3 +1,6 @@
+// The main window's own procedure, MainWindow::Handle. Two procedures are stacked on the window:
+// once the window is dressed, the skin's (skin/skinned_window_proc.cpp) replaces this one and
+// sees every message first; what it does not answer it passes on to this one.
 #include "app/main_window.h"
 
 #include "app/chat_buttons.h"
@@ -12,6 +15,7 @@
 #include "app/window_dressing.h"
 #include "app/window_thunk.h"
 #include "res/resource_ids.h"
+#include "skin/window_class.h"
 
 #include <commctrl.h>
 
@@ -29,24 +33,11 @@ constexpr wchar_t kCaption[] = L"Lumbra - 获取最新、最热门活动 - 1.0 -
 // the skin its minimise button, which sends the window into the tray.
 constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-HICON LoadProgramIcon(int size) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), L"DEFAULT_ICON", IMAGE_ICON, size, size, LR_SHARED));
-}
-
 bool RegisterMainWindowClass(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = procedure;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        type.hIcon = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
-        type.hIconSm = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
-        type.lpszClassName = kClassName;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass({.name = kClassName,
+                                                  .procedure = procedure,
+                                                  .background = GetSysColorBrush(COLOR_BTNFACE),
+                                                  .programIcon = true});
     return atom != 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/picture_box.h"
 
 #include "draw/gdi_handles.h"
+#include "skin/window_class.h"
 
 namespace lumbra {
 namespace {
@@ -75,16 +76,8 @@ LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 }  // namespace
 
 void RegisterPictureBoxClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = PictureBoxProc;
-        type.cbWndExtra = kSlotCount * sizeof(LONG_PTR);
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.lpszClassName = kPictureBoxClass;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass(
+        {.name = kPictureBoxClass, .procedure = PictureBoxProc, .extraBytes = kSlotCount * sizeof(LONG_PTR)});
     (void)atom;
 }
 

@@ -1,5 +1,7 @@
 #include "app/plain_containers.h"
 
+#include "skin/window_class.h"
+
 #include <commctrl.h>
 
 namespace lumbra {
@@ -52,15 +54,7 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void RegisterTabPageClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = TabPageProc;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.lpszClassName = kTabPageClass;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass({.name = kTabPageClass, .procedure = TabPageProc});
     (void)atom;
 }
 

@@ -1,6 +1,7 @@
 #include "app/transparent_label.h"
 
 #include "draw/gdi_handles.h"
+#include "skin/window_class.h"
 
 #include <algorithm>
 #include <string>
@@ -91,16 +92,8 @@ LRESULT CALLBACK TransparentLabelProc(HWND label, UINT message, WPARAM wParam, L
 }  // namespace
 
 void RegisterTransparentLabelClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = TransparentLabelProc;
-        type.cbWndExtra = sizeof(LONG_PTR);
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.lpszClassName = kTransparentLabelClass;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass(
+        {.name = kTransparentLabelClass, .procedure = TransparentLabelProc, .extraBytes = sizeof(LONG_PTR)});
     (void)atom;
 }
 

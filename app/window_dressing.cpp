@@ -6,7 +6,6 @@
 #include "app/process_objects.h"
 #include "controls/button/button_decoration.h"
 #include "controls/container/group_box_transparency.h"
-#include "controls/list/list_registration.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "res/tile_pictures.h"
@@ -14,7 +13,6 @@
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
-#include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
@@ -83,20 +81,8 @@ void DecorateButtons(HWND window, std::span<const int> ids, TilePicture tile, co
     for (int id : ids) DecorateButton(Descendant(window, id), picture, kPictureBeside, tip);
 }
 
-// Each tab page here is a window of its own, so the activity lists are no direct children of the
-// skinned window: their skins are registered page by page.
-void RegisterActivityLists(HWND mainWindow) {
-    namespace mw = main_window;
-    const int skinIndex = NumberProperty(mainWindow, kPropSkinIndex);
-    const HWND tabControl = GetDlgItem(mainWindow, mw::高级选择夹_导航列表);
-    for (const int pageId : {mw::页面_热门活动, mw::页面_最新活动}) {
-        const HWND page = GetDlgItem(tabControl, pageId);
-        RegisterListControls(skinIndex, page);
-        RegisterHeaders(skinIndex, page);
-    }
-}
-
-// A rounded, outlined page without a header strip; a picture would be stretched over it.
+// A rounded, outlined page without a header strip; a picture would be stretched over it. The
+// activity lists on its pages are skinned with it.
 void DressNavigationTab(HWND mainWindow) {
     constexpr int kRoundedPage = 1, kNoHeaderStrip = 5, kStretched = 3;
     TheProcessObjects().navigationTabSkin.Attach(GetDlgItem(mainWindow, main_window::高级选择夹_导航列表), kRoundedPage,
@@ -127,7 +113,6 @@ void DressMainWindow(HWND mainWindow) {
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
-    RegisterActivityLists(mainWindow);
     DressNavigationTab(mainWindow);
     DressNavigationButtons(mainWindow);
     namespace mw = main_window;

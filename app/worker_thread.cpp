@@ -1,5 +1,7 @@
 #include "app/worker_thread.h"
 
+#include "draw/kernel_handle.h"
+
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -7,26 +9,6 @@
 
 namespace lumbra {
 namespace {
-
-// Owns a kernel handle (thread or event).
-class KernelHandle {
-public:
-    explicit KernelHandle(HANDLE handle) : handle_(handle) {}
-    ~KernelHandle() {
-        if (handle_) CloseHandle(handle_);
-    }
-    KernelHandle(KernelHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    KernelHandle& operator=(KernelHandle&& other) noexcept {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    KernelHandle(const KernelHandle&) = delete;
-    KernelHandle& operator=(const KernelHandle&) = delete;
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 struct Worker {
     KernelHandle thread;

@@ -22,9 +22,6 @@ int LastStatus();
 // Stores status as LastStatus and tells whether it is Ok.
 bool TrackStatus(GpStatus status);
 
-void* AllocMemory(std::size_t bytes);
-void FreeMemory(void* address);
-
 // Owns one library object. Creating into an object that holds one releases the old first;
 // Dispose returns to the empty state and answers false when there was nothing to release.
 // Only Dispose, the operation, records a status: the destructor and every other release are

@@ -16,8 +16,4 @@ bool TrackStatus(GpStatus status) {
     return status == Gdiplus::Ok;
 }
 
-void* AllocMemory(std::size_t bytes) { return gdip::GdipAlloc(bytes); }
-
-void FreeMemory(void* address) { gdip::GdipFree(address); }
-
 }  // namespace lumbra

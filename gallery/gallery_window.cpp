@@ -6,6 +6,7 @@
 #include "gallery/gallery_ids.h"
 #include "gallery/gallery_layout.h"
 #include "gallery/picture_strip.h"
+#include "skin/window_class.h"
 
 #include <commctrl.h>
 
@@ -20,18 +21,10 @@ constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDRE
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
 bool RegisterGalleryClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = WindowThunk<GalleryWindow>::Procedure;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        type.hIcon = static_cast<HICON>(LoadImageW(type.hInstance, L"DEFAULT_ICON", IMAGE_ICON, 0, 0,
-                                                   LR_DEFAULTSIZE | LR_SHARED));
-        type.lpszClassName = kWindowClass;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass({.name = kWindowClass,
+                                                  .procedure = WindowThunk<GalleryWindow>::Procedure,
+                                                  .background = GetSysColorBrush(COLOR_BTNFACE),
+                                                  .programIcon = true});
     return atom != 0;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/picture_button/picture_button.h"
 #include "gallery/gallery_ids.h"
 #include "res/tile_pictures.h"
+#include "skin/window_class.h"
 
 namespace lumbra::gallery {
 namespace {
@@ -13,15 +14,7 @@ constexpr int kCellHeight = 64;
 }  // namespace
 
 bool RegisterPictureStripClass() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = DefWindowProcW;
-        type.hInstance = GetModuleHandleW(nullptr);
-        type.hCursor = LoadCursorW(nullptr, IDC_HAND);
-        type.lpszClassName = kPictureStripClass;
-        return RegisterClassExW(&type);
-    }();
+    static const ATOM atom = RegisterWindowClass({.name = kPictureStripClass, .cursor = IDC_HAND});
     return atom != 0;
 }
 

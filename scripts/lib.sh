@@ -33,3 +33,25 @@ configure_and_build() {  # tree triplet [targets...]
 wine_loader() {
     if [ "$(test_tree)" = "$build_dir" ]; then echo wine; else echo /usr/lib/wine/wine64; fi
 }
+
+# Starts exe under Wine. With a display it runs until the user closes the window; without one it
+# runs under Xvfb while the probe (tests/tools/<probe>.exe of the test tree, told shot and
+# seconds) waits for the window, saves build/screenshots/<shot>.png and closes it.
+show_or_probe() {  # name exe probe shot seconds failure
+    local name=$1 exe=$2 probe=$3 shot=$4 seconds=$5 failure=$6
+    [ -f "$exe" ] || { echo "$name: $exe is missing; run make build first" >&2; return 1; }
+    if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
+        "$root/scripts/with-wine" --own-display "$root/scripts/wine-exec" "$exe"
+        return
+    fi
+    [ -f "$probe" ] || { echo "$name: $probe is missing; run make build first" >&2; return 1; }
+    mkdir -p "$build_dir/screenshots"
+    export LUMBRA_SCREENSHOTS="Z:$build_dir/screenshots"
+    # The probe closes the window, so the program ends by itself; with-wine stops whatever is left.
+    "$root/scripts/with-wine" bash -c '
+        "$1" "$2" & program=$!
+        "$1" "$3" "$4" "$5" >/dev/null || { echo "$6: $7" >&2; exit 1; }
+        wait "$program" || { echo "$6: ended with code $?" >&2; exit 1; }
+    ' "$name" "$root/scripts/wine-exec" "$exe" "$probe" "$shot" "$seconds" "$name" "$failure"
+    echo "$build_dir/screenshots/$shot.png"
+}

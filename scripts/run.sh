@@ -6,9 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 tree=$(test_tree)
-exe=$tree/Lumbra.exe
 default_site=http://127.0.0.1:18080
-[ -f "$exe" ] || { echo "run: $exe is missing; run make build first" >&2; exit 1; }
 
 server_pid=""
 stop_server() {
@@ -27,19 +25,4 @@ if [ "${LUMBRA_SITE:-$default_site}" = "$default_site" ]; then
     done
 fi
 
-if [ -n "${DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
-    "$root/scripts/with-wine" --own-display "$root/scripts/wine-exec" "$exe"
-    exit 0
-fi
-
-probe=$tree/tests/tools/lumbra_probe.exe
-[ -f "$probe" ] || { echo "run: $probe is missing; run make build first" >&2; exit 1; }
-mkdir -p "$build_dir/screenshots"
-export LUMBRA_SCREENSHOTS="Z:$build_dir/screenshots"
-# The probe closes the window, so Lumbra ends by itself; with-wine stops whatever is left.
-"$root/scripts/with-wine" bash -c '
-    "$1" "$2" & lumbra=$!
-    "$1" "$3" run 90 >/dev/null || { echo "run: Lumbra did not show its lists" >&2; exit 1; }
-    wait "$lumbra" || { echo "run: Lumbra ended with code $?" >&2; exit 1; }
-' run "$root/scripts/wine-exec" "$exe" "$probe"
-echo "$build_dir/screenshots/run.png"
+show_or_probe run "$tree/Lumbra.exe" "$tree/tests/tools/lumbra_probe.exe" run 90 "Lumbra did not show its lists"

@@ -2,11 +2,12 @@
 
 #include "draw/picture_colors.h"
 #include "skin/child_registration.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
 #include "skin/title_glyphs.h"
-#include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 #include <memory>
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int kMinTitleHeight = 25;
 constexpr int kButtonGap = 1;
-
-RECT ClientRect(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client;
-}
 
 RECT ToolRect(const TitleButton& button) {
     return RECT{static_cast<LONG>(button.rect.X), static_cast<LONG>(button.rect.Y),
@@ -86,7 +81,7 @@ std::unique_ptr<SkinWindowRecord> NewRecord(HWND window, const ApplySkinOptions&
     record->maxTrackHeight = GetSystemMetrics(SM_CYSCREEN);
     if (options.backgroundPicture) TakeOwnPicture(*record, *options.backgroundPicture);
     BuildTitleButtons(*record);
-    record->buttonsLeft = ClientRect(window).right - Skin().borderWidth - record->buttonsWidth - 2;
+    record->buttonsLeft = ClientRectOf(window).right - Skin().borderWidth - record->buttonsWidth - 2;
     return record;
 }
 
@@ -105,7 +100,7 @@ void CreateStatusCells(SkinWindowRecord& record, int statusHeight, const ApplySk
         record.statusCells = *options.statusCells;
         for (const auto& cell : record.statusCells) record.statusCellRects.push_back(RECT{0, 0, cell.width, statusHeight});
     } else {
-        const RECT client = ClientRect(record.window);
+        const RECT client = ClientRectOf(record.window);
         record.statusCells.push_back(StatusCellDef{});
         record.statusCellRects.push_back(RECT{0, 0, client.right - 2 * Skin().borderWidth, statusHeight});
     }
@@ -142,9 +137,7 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
     RegisterChildControls(number, window);
     record.needsRepaint = true;
 
-    record.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinnedWindowProc)));
-    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+    record.oldWindowProc = ReplaceProcedure(window, &SkinnedWindowProc);
 }
 
 int FindSkinIndex(HWND window) { return window ? TheSkinTable().Find(window) : 0; }
@@ -186,7 +179,7 @@ void SetMenuButtonHandler(HWND window, SkinHandler handler) {
 void LayoutTitleButtons(int skinIndex) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!record) return;
-    record->buttonsLeft = ClientRect(record->window).right - record->buttonsWidth + 1;
+    record->buttonsLeft = ClientRectOf(record->window).right - record->buttonsWidth + 1;
     record->buttonsHeight = 22;
     for (size_t i = 0; i < record->titleButtons.size(); ++i) {
         TitleButton& button = record->titleButtons[i];
@@ -203,7 +196,7 @@ void LayoutTitleButtons(int skinIndex) {
 void LayoutStatusStrip(int skinIndex) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!record) return;
-    const RECT client = ClientRect(record->window);
+    const RECT client = ClientRectOf(record->window);
     const int b = Skin().borderWidth;
     // x, y, width, height
     record->statusRect = RECT{b, client.bottom - b - record->statusHeight - 1, client.right - 2 * b, record->statusHeight};

@@ -25,7 +25,6 @@ struct BackgroundSource {
 BackgroundSource FindBackgroundSource(HWND window, bool tabHostsCount);
 
 // Rectangles as left, top, right, bottom.
-RECT RectInSkinnedWindow(HWND window);
 RECT RectRelativeTo(HWND ancestor, HWND window);
 RECT TabPageRect(HWND tabControl);
 

@@ -59,9 +59,4 @@ RECT RectRelativeTo(HWND ancestor, HWND window) {
     return rect;
 }
 
-RECT RectInSkinnedWindow(HWND window) {
-    const SkinWindowRecord* record = TheSkinTable().At(FindOwnerSkinIndex(window));
-    return record ? RectRelativeTo(record->window, window) : RECT{};
-}
-
 }  // namespace lumbra

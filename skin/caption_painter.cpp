@@ -9,9 +9,6 @@
 #include <algorithm>
 
 namespace lumbra {
-namespace {
-
-}  // namespace
 
 void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<std::wstring>& text) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);

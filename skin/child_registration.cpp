@@ -1,5 +1,6 @@
 #include "skin/child_registration.h"
 
+#include "skin/child_windows.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
@@ -8,14 +9,6 @@
 
 namespace lumbra {
 namespace {
-
-template <typename Each>
-void ForEachChild(HWND window, const wchar_t* className, Each each) {
-    for (HWND child = FindWindowExW(window, nullptr, className, nullptr); child;
-         child = FindWindowExW(window, child, className, nullptr)) {
-        each(child);
-    }
-}
 
 void RegisterEach(int skinIndex, HWND window, const wchar_t* className, RegisterControlHook hook) {
     if (!hook) return;

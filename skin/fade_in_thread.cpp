@@ -7,29 +7,29 @@ bool FadeInThread::Start(HWND window, std::span<const FadeStep> steps) {
     started_ = true;
     window_ = window;
     steps_.assign(steps.begin(), steps.end());
-    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (stop_) thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-    return thread_ != nullptr;
+    stop_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (stop_) thread_.Reset(CreateThread(nullptr, 0, Run, this, 0, nullptr));
+    return static_cast<bool>(thread_);
 }
 
 void FadeInThread::Stop() {
     if (thread_) {
-        SetEvent(stop_);
-        while (MsgWaitForMultipleObjects(1, &thread_, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+        SetEvent(stop_.Get());
+        const HANDLE thread = thread_.Get();
+        while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
             MSG message;
             PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         }
-        CloseHandle(thread_);
     }
-    if (stop_) CloseHandle(stop_);
-    thread_ = stop_ = nullptr;
+    thread_.Reset();
+    stop_.Reset();
     steps_.clear();
 }
 
 DWORD WINAPI FadeInThread::Run(void* self) {
     auto& fade = *static_cast<FadeInThread*>(self);
     for (const FadeStep& step : fade.steps_) {
-        if (WaitForSingleObject(fade.stop_, step.delayMs) != WAIT_TIMEOUT) break;
+        if (WaitForSingleObject(fade.stop_.Get(), step.delayMs) != WAIT_TIMEOUT) break;
         SetLayeredWindowAttributes(fade.window_, 0, step.alpha, LWA_ALPHA);
         fade.reached_ = step.alpha;
     }

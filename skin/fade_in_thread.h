@@ -2,6 +2,8 @@
 // Raises a layered window's alpha step by step on a thread of its own. Between steps the thread
 // waits on a stop signal, so stopping ends it within milliseconds; it is joined before Stop
 // returns, so it never touches a window that is being destroyed.
+#include "draw/kernel_handle.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -36,8 +38,8 @@ private:
 
     HWND window_ = nullptr;
     std::vector<FadeStep> steps_;
-    HANDLE stop_ = nullptr;
-    HANDLE thread_ = nullptr;
+    KernelHandle stop_;
+    KernelHandle thread_;
     bool started_ = false;
     std::atomic<BYTE> reached_{0};
 };

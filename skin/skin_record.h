@@ -23,6 +23,10 @@ namespace lumbra {
 // ignored. The title-button handlers get an empty list.
 using SkinHandler = void (*)(std::span<const std::int32_t> arguments);
 
+// Which class the control under the mouse belongs to: positions repeat across the classes'
+// arrays, so the owner record's note of the control showing its hot look names both.
+enum class HoverKind { kButton, kEdit, kTrackbar, kComboBox, kList, kUpDown, kHeader };
+
 enum TitleButtonKind { kCloseButton = 0, kMaximizeButton = 1, kMinimizeButton = 2, kMenuButton = 3, kHelpButton = 4 };
 
 struct TitleButton {
@@ -101,7 +105,7 @@ struct SkinWindowRecord {
     int captionFontSize = 12;
     int captionFontStyle = 1;         // bold when not 0
     int hotButton = 0;
-    int hoverKind = 0;
+    HoverKind hoverKind = HoverKind::kButton;
     HWND controlHoverParent = nullptr;
     SkinHandler helpHandler = nullptr;
     SkinHandler menuHandler = nullptr;

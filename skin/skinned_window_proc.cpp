@@ -8,10 +8,12 @@
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/title_button_fade.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 #include "skin/work_area.h"
 
 #include <commctrl.h>
@@ -31,19 +33,7 @@ struct Skinned {
     SkinWindowRecord& record;
 };
 
-LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    if (!previous) return DefWindowProcW(window, message, wParam, lParam);
-    return CallWindowProcW(previous, window, message, wParam, lParam);
-}
-
 POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-RECT ClientRectOf(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client;
-}
 
 void OnSize(const Skinned& s) {
     s.record.hotButton = 0;
@@ -137,10 +127,9 @@ void OnWindowPosChanged(const Skinned& s) {
     if (s.record.statusHeight > 0) LayoutStatusStrip(s.index);
 }
 
-// A tree view expanding or collapsing scrolls its items without a full repaint.
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
     // Everything below the skin sees its last message while the skin is still whole.
-    const LRESULT result = PassOn(window, WM_NCDESTROY, wParam, lParam);
+    const LRESULT result = CallReplaced(window, WM_NCDESTROY, wParam, lParam);
     TearDownSkin(window);
     return result;
 }
@@ -217,7 +206,7 @@ void OnLeftButtonDoubleClick(const Skinned& s, POINT point) {
 
 LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindowRecord* record = TheSkinTable().RecordOf(window);
-    if (!record) return PassOn(window, message, wParam, lParam);
+    if (!record) return CallReplaced(window, message, wParam, lParam);
     const int index = NumberProperty(window, kPropSkinIndex);
     const Skinned s{window, index, *record};
     switch (message) {
@@ -294,7 +283,7 @@ LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         FadeOutOnLeave(index);
         break;
     }
-    return PassOn(window, message, wParam, lParam);
+    return CallReplaced(window, message, wParam, lParam);
 }
 
 }  // namespace lumbra

@@ -4,8 +4,8 @@
 #include "controls/button/button_registration.h"
 #include "controls/button/button_window_proc.h"
 #include "skin/apply_window_skin.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
-#include "skin/window_properties.h"
 #include "skin/window_text.h"
 
 #include <memory>
@@ -22,14 +22,6 @@ void ShowTip(ButtonEntry& entry, HWND button, const std::wstring& tipText) {
     RECT client{};
     GetClientRect(button, &client);
     if (entry.tooltip.Create(button, false)) entry.tooltip.AddTool(client, tipText, 1);
-}
-
-void Subclass(ButtonEntry& entry, HWND button, int skinIndex, int number) {
-    SetNumberProperty(button, kPropOwnerIndex, skinIndex);
-    SetNumberProperty(button, kPropSkinIndex, number);
-    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
-    SetPropW(button, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ bool DecorateButton(HWND button, const ByteBuffer& picture, int pictureBeside, c
     entry->caption = WindowTextOf(button);
     ShowTip(*entry, button, tipText);
     SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_OWNERDRAW);
-    if (found == 0) Subclass(*entry, button, skinIndex, record->buttons.Size());
+    if (found == 0) SubclassControl(*entry, &ButtonWindowProc, record->buttons.Size(), skinIndex);
     InvalidateRect(button, nullptr, FALSE);
     return true;
 }

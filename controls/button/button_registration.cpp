@@ -3,11 +3,11 @@
 #include "controls/button/button_classification.h"
 #include "controls/button/button_entry.h"
 #include "controls/button/button_window_proc.h"
-#include "controls/common/child_windows.h"
 #include "controls/common/control_font.h"
+#include "skin/child_windows.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
-#include "skin/window_properties.h"
 #include "skin/window_text.h"
 
 #include <memory>
@@ -25,11 +25,7 @@ ButtonEntry* Register(int skinIndex, HWND control, int kind) {
     built->kind = kind;
     built->caption = WindowTextOf(control);
     ButtonEntry& entry = record->buttons.Append(std::move(built));
-    SetNumberProperty(control, kPropSkinIndex, record->buttons.Size());
-    SetNumberProperty(control, kPropOwnerIndex, skinIndex);
-    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonWindowProc)));
-    SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+    SubclassControl(entry, &ButtonWindowProc, record->buttons.Size(), skinIndex);
     return &entry;
 }
 

@@ -1,3 +1,8 @@
+// The procedure of every skinned button. Check boxes and radio buttons paint themselves here. A
+// push button is made owner-drawn at registration: its WM_PAINT passes on to the replaced
+// procedure, which asks the parent with WM_DRAWITEM; the skinned window's procedure (or a skinned
+// container's) hands that to DrawButtonItem (button_repaint.cpp) through the engine's owner-draw
+// dispatch.
 #include "controls/button/button_window_proc.h"
 
 #include "controls/button/button_entry.h"
@@ -5,7 +10,7 @@
 #include "controls/button/button_painters.h"
 #include "controls/button/button_repaint.h"
 #include "controls/common/hover_tracking.h"
-#include "controls/common/replaced_procedure.h"
+#include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -28,9 +33,9 @@ void PaintOwnLook(HWND window, unsigned radioState) {
 
 void OnMouseMove(HWND window) {
     SkinWindowRecord* record = NoteMouseOver(window);
-    if (!record || HotLookShows(*record, kButtonHoverKind)) return;
+    if (!record || HotLookShows(*record, HoverKind::kButton)) return;
     PaintButtonNow(window, OwnState(window, 0), true);
-    NoteHotLookShown(*record, kButtonHoverKind);
+    NoteHotLookShown(*record, HoverKind::kButton);
 }
 
 void OnMouseLeave(HWND window, const ButtonEntry& entry) {
@@ -60,6 +65,7 @@ LRESULT OnEraseBackground(HWND window, WPARAM wParam) {
         SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)))));
 }
 
+// A push button's look comes from its parent's WM_DRAWITEM (see the top of this file).
 LRESULT OnPaint(HWND window, const ButtonEntry& entry, WPARAM wParam, LPARAM lParam) {
     if (!DrawsItself(entry)) return CallReplaced(window, WM_PAINT, wParam, lParam);
     PAINTSTRUCT paint;

@@ -13,11 +13,11 @@ SkinWindowRecord* NoteMouseOver(HWND control) {
     return record;
 }
 
-bool HotLookShows(const SkinWindowRecord& record, int kind) {
+bool HotLookShows(const SkinWindowRecord& record, HoverKind kind) {
     return record.hoverControl == record.controlUnderMouse && record.hoverKind == kind;
 }
 
-void NoteHotLookShown(SkinWindowRecord& record, int kind) {
+void NoteHotLookShown(SkinWindowRecord& record, HoverKind kind) {
     record.hoverControl = record.controlUnderMouse;
     record.hoverKind = kind;
 }

@@ -7,19 +7,13 @@
 
 namespace lumbra {
 
-// Hover kinds: which class the control under the mouse belongs to (positions repeat across
-// classes).
-inline constexpr int kButtonHoverKind = 0;
-inline constexpr int kTrackbarHoverKind = 2;
-inline constexpr int kUpDownHoverKind = 8;
-
 // On a mouse move over a registered control: asks for WM_MOUSELEAVE and notes the control as the
 // one under the mouse. Returns its owner record, nullptr when it has none.
 SkinWindowRecord* NoteMouseOver(HWND control);
 // Whether the control under the mouse is the one whose hot look of kind shows.
-bool HotLookShows(const SkinWindowRecord& record, int kind);
+bool HotLookShows(const SkinWindowRecord& record, HoverKind kind);
 // The control under the mouse shows its hot look of kind now.
-void NoteHotLookShown(SkinWindowRecord& record, int kind);
+void NoteHotLookShown(SkinWindowRecord& record, HoverKind kind);
 // The mouse left control: no control shows its hot look.
 void NoteMouseLeft(HWND control);
 

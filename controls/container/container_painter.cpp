@@ -6,6 +6,7 @@
 #include "draw/graphics_object.h"
 #include "skin/apply_window_skin.h"
 #include "skin/frame_dc.h"
+#include "skin/window_size.h"
 
 #include <commctrl.h>
 
@@ -16,12 +17,6 @@ namespace {
 
 constexpr std::uint32_t kPanelShade = 0x28000000;  // black α40
 constexpr std::uint32_t kPanelLight = 0x64FFFFFF;  // white α100
-
-RECT ClientOf(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client;
-}
 
 void PaintPanelFrame(HDC target, int width, int height) {
     GraphicsObject graphics;
@@ -35,7 +30,7 @@ void PaintPanelFrame(HDC target, int width, int height) {
 // nothing to compose.
 struct Composition {
     Composition(int owner, int position, const ContainerElement& entry)
-        : client(ClientOf(entry.window)), snapshot(entry.window, client) {
+        : client(ClientRectOf(entry.window)), snapshot(entry.window, client) {
         const HDC target = snapshot.Get();
         if (!target) return;
         if (entry.groupBoxStyle) {
@@ -80,7 +75,7 @@ void RepaintContainer(int owner, int position, HWND container) {
 void LayoutContainerPanels(int owner, int position) {
     const ContainerElement* entry = ContainerAt(owner, position);
     if (!entry) return;
-    const RECT client = ClientOf(entry->window);
+    const RECT client = ClientRectOf(entry->window);
     for (const DockedPanel& panel : entry->dockedPanels) {
         if (!panel.window) continue;
         MoveWindow(panel.window, 2, panel.top, std::max(0, static_cast<int>(client.right) - 4),

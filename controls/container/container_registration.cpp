@@ -2,9 +2,10 @@
 
 #include "controls/container/container_window_proc.h"
 #include "controls/common/control_font.h"
-#include "controls/common/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
 #include "skin/child_registration.h"
+#include "skin/child_windows.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -28,6 +29,14 @@ void TakeFont(ContainerElement& entry, HWND window) {
     entry.fontFace = font.face.empty() ? L"宋体" : font.face;
     entry.fontSize = font.size == 0 ? 12 : font.size;
     entry.fontStyle = font.style;
+}
+
+// A tab control's pages are windows of their own between it and their controls: every direct
+// child the walk did not take as a control is a page, and its controls are registered too.
+void RegisterPageControls(int owner, HWND tabControl) {
+    ForEachChild(tabControl, nullptr, [&](HWND child) {
+        if (!GetPropW(child, kPropOldWindowProc)) RegisterChildControls(owner, child);
+    });
 }
 
 void Subclass(HWND window, ContainerElement& entry, int owner, int position) {
@@ -59,23 +68,23 @@ int RegisterContainer(HWND window, std::optional<bool> fillsChildren, COLORREF f
     if (!record) return 0;
     if (const int existing = FindContainerIndex(owner, window)) return existing;
 
-    ContainerElement entry;
+    ContainerElement& entry = record->containers.emplace_back();
     entry.window = window;
     entry.fillColour = fillColour;
     entry.fillAlpha = fillAlpha.value_or(255);
     entry.outlined = outlined.value_or(false);
     entry.fillsChildren = fillsChildren.value_or(true);
     const bool groupBox = IsGroupBox(window);
-    if (groupBox || ClassNameOf(window) == WC_TABCONTROLW) {
+    const bool tabControl = ClassNameOf(window) == WC_TABCONTROLW;
+    if (groupBox || tabControl) {
         entry.groupBoxStyle = groupBox;
         TakeFont(entry, window);
     }
-    record->containers.push_back(std::move(entry));
     const int position = static_cast<int>(record->containers.size());
 
     RegisterChildControls(owner, window);
-    // Looked up again: a toolbar among the children may have registered a container of its own.
-    Subclass(window, record->containers[static_cast<size_t>(position - 1)], owner, position);
+    if (tabControl) RegisterPageControls(owner, window);
+    Subclass(window, entry, owner, position);
     return position;
 }
 

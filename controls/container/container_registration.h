@@ -22,8 +22,7 @@ int RegisterContainer(HWND window, std::optional<bool> fillsChildren = std::null
 // "Button" of the group-box type.
 bool IsGroupBox(HWND window);
 
-// Container position of record owner, nullptr outside the array. Registering another container
-// may move the elements: look the element up again after anything that can register one.
+// Container position of record owner, nullptr outside the array.
 ContainerElement* ContainerAt(int owner, int position);
 
 }  // namespace lumbra

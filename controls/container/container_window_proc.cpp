@@ -2,10 +2,10 @@
 
 #include "controls/container/container_painter.h"
 #include "controls/container/container_registration.h"
-#include "controls/common/replaced_procedure.h"
 #include "skin/control_colour_answers.h"
 #include "skin/control_refresh.h"
 #include "skin/owner_draw_dispatch.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 

@@ -1,10 +1,11 @@
 #include "controls/edit/combo_window_proc.h"
 
+#include "controls/common/hover_tracking.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/overlaid_bitmap.h"
-#include "controls/common/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -17,22 +18,15 @@ SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProp
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 
 void OnMouseMove(HWND window, const ComboEntry& entry) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!record) return;
-    const int number = NumberProperty(window, kPropSkinIndex);
-    record->controlUnderMouse = number;
-    if (record->hoverControl != number || record->hoverKind != kComboHoverKind) {
-        PaintComboBox(window, true, entry.focused);
-        record->hoverControl = number;
-        record->hoverKind = kComboHoverKind;
-    }
+    SkinWindowRecord* record = NoteMouseOver(window);
+    if (!record || HotLookShows(*record, HoverKind::kComboBox)) return;
+    PaintComboBox(window, true, entry.focused);
+    NoteHotLookShown(*record, HoverKind::kComboBox);
 }
 
 void OnMouseLeave(HWND window) {
     PaintComboBox(window, false);
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    NoteMouseLeft(window);
 }
 
 LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -18,10 +18,6 @@ struct ComboEntry : ControlElement {
     bool focused = false;
 };
 
-// Hover kinds of the owner record's bookkeeping.
-inline constexpr int kEditHoverKind = 1;
-inline constexpr int kComboHoverKind = 3;
-
 // The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr
 // for any other window.
 EditEntry* EditOf(HWND window);

@@ -1,10 +1,10 @@
 #include "controls/edit/edit_registration.h"
 
-#include "controls/common/child_windows.h"
 #include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_window_proc.h"
-#include "controls/common/replaced_procedure.h"
+#include "skin/child_windows.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"

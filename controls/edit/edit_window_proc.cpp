@@ -1,10 +1,11 @@
 #include "controls/edit/edit_window_proc.h"
 
+#include "controls/common/hover_tracking.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/overlaid_background.h"
-#include "controls/common/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -74,17 +75,11 @@ LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnMouseMove(HWND window, const EditEntry& entry) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-    if (SkinWindowRecord* record = OwnerRecord(window)) {
-        const int number = NumberProperty(window, kPropSkinIndex);
+    if (SkinWindowRecord* record = NoteMouseOver(window)) {
         const HWND parent = GetParent(window);
-        record->controlUnderMouse = number;
-        if (record->hoverControl != number || record->hoverKind != kEditHoverKind ||
-            record->controlHoverParent != parent) {
+        if (!HotLookShows(*record, HoverKind::kEdit) || record->controlHoverParent != parent) {
             PaintEditFrame(window, true);
-            record->hoverControl = number;
-            record->hoverKind = kEditHoverKind;
+            NoteHotLookShown(*record, HoverKind::kEdit);
             record->controlHoverParent = parent;
         }
     }
@@ -95,7 +90,7 @@ void OnMouseMove(HWND window, const EditEntry& entry) {
 }
 
 void OnMouseLeave(HWND window) {
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    NoteMouseLeft(window);
     PaintEditFrame(window, false);
 }
 

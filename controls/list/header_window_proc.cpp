@@ -1,8 +1,9 @@
 #include "controls/list/header_window_proc.h"
 
+#include "controls/common/hover_tracking.h"
 #include "controls/list/header_painter.h"
 #include "controls/list/list_entry.h"
-#include "controls/common/replaced_procedure.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -21,15 +22,11 @@ HeaderRef RefOf(HWND window) {
 // Only a change of the item under the mouse repaints, and only a header with buttons looks
 // different when hot.
 void OnMouseMove(HWND window, HeaderEntry& entry, LPARAM lParam) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
-    const HeaderRef ref = RefOf(window);
-    SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex);
+    SkinWindowRecord* record = NoteMouseOver(window);
     if (!record) return;
-    record->controlUnderMouse = ref.number;
+    const HeaderRef ref = RefOf(window);
     entry.hot = true;
     entry.hotItem = HeaderItemAt(ref.skinIndex, ref.number, lParam);
-    record->hoverKind = kHeaderHoverKind;
     if (entry.hotItem != entry.paintedHotItem && entry.hotItem > 0 && !entry.pressing) {
         if (entry.hasButtons) PaintHeader(ref.skinIndex, ref.number);
         entry.paintedHotItem = entry.hotItem;
@@ -38,12 +35,12 @@ void OnMouseMove(HWND window, HeaderEntry& entry, LPARAM lParam) {
         if (entry.paintedHotItem != 0 && entry.hasButtons) PaintHeader(ref.skinIndex, ref.number);
         entry.paintedHotItem = 0;
     }
-    record->hoverControl = record->controlUnderMouse;
+    NoteHotLookShown(*record, HoverKind::kHeader);
 }
 
 void OnMouseLeave(HWND window, HeaderEntry& entry) {
+    NoteMouseLeft(window);
     const HeaderRef ref = RefOf(window);
-    if (SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex)) record->hoverControl = 0;
     entry.paintedHotItem = 0;
     entry.hotItem = 0;
     entry.hot = false;

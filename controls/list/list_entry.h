@@ -33,10 +33,6 @@ struct HeaderEntry : ControlElement {
     int fontSize = 0;        // em size in pixels
 };
 
-// Hover kinds in the owner record's bookkeeping.
-inline constexpr int kListHoverKind = 4;
-inline constexpr int kHeaderHoverKind = 9;
-
 ListEntry* ListAt(int skinIndex, int number);
 HeaderEntry* HeaderAt(int skinIndex, int number);
 // The element of a registered control, through its "Hw_FuID" and "Hw_lbID"; nullptr for any

@@ -1,10 +1,10 @@
 #include "controls/list/list_paint.h"
 
 #include "controls/common/overlaid_background.h"
-#include "controls/common/replaced_procedure.h"
 #include "controls/common/scoped_snapshot.h"
 #include "draw/gdi_handles.h"
 #include "skin/frame_dc.h"
+#include "skin/replaced_procedure.h"
 
 namespace lumbra {
 namespace {

@@ -1,12 +1,11 @@
 #include "controls/list/list_registration.h"
 
-#include "controls/common/child_windows.h"
 #include "controls/common/control_font.h"
 #include "controls/list/header_window_proc.h"
 #include "controls/list/list_entry.h"
 #include "controls/list/list_window_proc.h"
-#include "controls/common/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 
@@ -95,26 +94,6 @@ void RegisterHeader(int skinIndex, HWND header) {
     built->fontStyle = font.style;
     HeaderEntry& entry = record->headers.Append(std::move(built));
     SubclassControl(entry, &HeaderWindowProc, record->headers.Size(), skinIndex);
-}
-
-void RegisterListControls(int skinIndex, HWND parent) {
-    if (!Skin().skinChildControls) return;
-    const auto each = [&](HWND control) { RegisterListControl(skinIndex, control); };
-    ForEachChild(parent, WC_LISTBOXW, each);
-    ForEachChild(parent, WC_COMBOBOXW, [&](HWND comboBox) {
-        if (HWND list = FindWindowExW(comboBox, nullptr, L"ComboLBox", nullptr)) each(list);
-    });
-    for (const wchar_t* className : {WC_LISTVIEWW, WC_TREEVIEWW, WC_IPADDRESSW, DATETIMEPICK_CLASSW}) {
-        ForEachChild(parent, className, each);
-    }
-}
-
-void RegisterHeaders(int skinIndex, HWND parent) {
-    if (!Skin().skinChildControls) return;
-    ForEachChild(parent, WC_HEADERW, [&](HWND header) { RegisterHeader(skinIndex, header); });
-    ForEachChild(parent, WC_LISTVIEWW, [&](HWND listView) {
-        if (HWND header = FindWindowExW(listView, nullptr, WC_HEADERW, nullptr)) RegisterHeader(skinIndex, header);
-    });
 }
 
 }  // namespace lumbra

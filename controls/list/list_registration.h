@@ -1,7 +1,7 @@
 #pragma once
-// Registering the list-like children of a skinned window or container with the list skin:
-// list boxes, a combo box's own list, list views, tree views, address and date pickers, and the
-// column headers (stand-alone or a list view's own).
+// Registering list-like controls with the list skin: list boxes, a combo box's own list, list
+// views, tree views, address and date pickers, and column headers (stand-alone or a list view's
+// own). The engine's walk over a window's children hands them here.
 #include <windows.h>
 
 namespace lumbra {
@@ -12,10 +12,5 @@ namespace lumbra {
 void RegisterListControl(int skinIndex, HWND control);
 // One header control: appended to record skinIndex's headers and subclassed, unless registered.
 void RegisterHeader(int skinIndex, HWND header);
-
-// Every direct child of parent of those classes, class by class.
-void RegisterListControls(int skinIndex, HWND parent);
-// Every direct "SysHeader32" child of parent, then the header of each direct list-view child.
-void RegisterHeaders(int skinIndex, HWND parent);
 
 }  // namespace lumbra

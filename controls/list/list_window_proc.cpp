@@ -1,11 +1,12 @@
 #include "controls/list/list_window_proc.h"
 
+#include "controls/common/hover_tracking.h"
 #include "controls/list/list_entry.h"
 #include "controls/list/list_frame.h"
 #include "controls/list/list_paint.h"
 #include "controls/common/overlaid_background.h"
-#include "controls/common/replaced_procedure.h"
 #include "controls/scroll/scroll_overlay.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -36,24 +37,18 @@ void RepaintScrolledBar(HWND window, UINT message) {
 }
 
 void OnMouseMove(HWND window, ListEntry& entry) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
-    TrackMouseEvent(&track);
+    SkinWindowRecord* record = NoteMouseOver(window);
+    if (!record || HotLookShows(*record, HoverKind::kList)) return;
+    entry.hot = true;
     const ListRef ref = RefOf(window);
-    SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex);
-    if (!record) return;
-    record->controlUnderMouse = ref.number;
-    if (record->hoverControl != ref.number || record->hoverKind != kListHoverKind) {
-        entry.hot = true;
-        PaintListFrame(ref.skinIndex, ref.number, true);
-        record->hoverControl = ref.number;
-        record->hoverKind = kListHoverKind;
-    }
+    PaintListFrame(ref.skinIndex, ref.number, true);
+    NoteHotLookShown(*record, HoverKind::kList);
 }
 
 void OnMouseLeave(HWND window, ListEntry& entry) {
-    const ListRef ref = RefOf(window);
-    if (SkinWindowRecord* record = TheSkinTable().At(ref.skinIndex)) record->hoverControl = 0;
+    NoteMouseLeft(window);
     entry.hot = false;
+    const ListRef ref = RefOf(window);
     PaintListFrame(ref.skinIndex, ref.number, false);
 }
 

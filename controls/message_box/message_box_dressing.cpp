@@ -5,9 +5,9 @@
 #include "controls/message_box/message_box_window_proc.h"
 #include "skin/apply_window_skin.h"
 #include "skin/child_registration.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/title_glyphs.h"
-#include "skin/window_properties.h"
 
 #include <memory>
 
@@ -75,9 +75,7 @@ void DressMessageBox(HWND box) {
     RegisterMessageBoxStatics(number, box);
     // Ready before the box shows: its controls paint over this buffer.
     PaintMessageBox(record);
-    record.oldWindowProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageBoxWindowProc)));
-    SetPropW(box, kPropOldWindowProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+    record.oldWindowProc = ReplaceProcedure(box, &MessageBoxWindowProc);
 }
 
 }  // namespace lumbra

@@ -12,6 +12,7 @@
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_text.h"
+#include "skin/window_size.h"
 #include "skin/window_text.h"
 
 namespace lumbra {
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int kCloseWidth = 36;
 constexpr int kCorner = 5;
-
-SIZE WindowSize(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 void Fill(GraphicsObject& g, std::uint32_t argb, float width, float height) {
     SolidBrushObject brush;
@@ -68,7 +63,7 @@ void KeepTitleBand(SkinWindowRecord& record, int width) {
 }  // namespace
 
 void LayoutMessageBox(SkinWindowRecord& record) {
-    const SIZE size = WindowSize(record.window);
+    const SIZE size = WindowSizeOf(record.window);
     HRGN region = CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, kCorner, kCorner);
     // The system owns the region once it is set.
     if (region && !SetWindowRgn(record.window, region, TRUE)) DeleteObject(region);
@@ -92,7 +87,7 @@ RECT CloseToolRect(const SkinWindowRecord& record) {
 }
 
 bool PaintMessageBox(SkinWindowRecord& record) {
-    const SIZE size = WindowSize(record.window);
+    const SIZE size = WindowSizeOf(record.window);
     if (!record.back.Resize(size.cx, size.cy)) return false;
     const HDC back = record.back.Dc();
     const auto width = static_cast<float>(size.cx), height = static_cast<float>(size.cy);

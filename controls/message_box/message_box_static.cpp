@@ -3,6 +3,8 @@
 #include "controls/common/control_font.h"
 #include "controls/common/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
+#include "skin/child_windows.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/skin_text.h"
 #include "skin/window_properties.h"
@@ -22,12 +24,6 @@ StaticEntry* StaticEntryOf(HWND control) {
 namespace {
 
 constexpr int kGlowBlur = 4;
-
-LRESULT CallReplaced(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(control, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, control, message, wParam, lParam)
-                    : DefWindowProcW(control, message, wParam, lParam);
-}
 
 int Alignment(HWND control) {
     switch (GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK) {
@@ -119,11 +115,7 @@ void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
     built->window = control;
     TakeFont(*built, control);
     StaticEntry& entry = record.messageBoxData.Append(std::move(built));
-    SetNumberProperty(control, kPropSkinIndex, record.messageBoxData.Size());
-    SetNumberProperty(control, kPropOwnerIndex, skinIndex);
-    entry.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageBoxStaticProc)));
-    SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+    SubclassControl(entry, &MessageBoxStaticProc, record.messageBoxData.Size(), skinIndex);
 }
 
 }  // namespace
@@ -131,10 +123,9 @@ void Register(SkinWindowRecord& record, int skinIndex, HWND control) {
 void RegisterMessageBoxStatics(int skinIndex, HWND box) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!record) return;
-    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
-         child = FindWindowExW(box, child, L"Static", nullptr)) {
+    ForEachChild(box, L"Static", [&](HWND child) {
         if (!GetPropW(child, kPropOldWindowProc)) Register(*record, skinIndex, child);
-    }
+    });
 }
 
 LRESULT CALLBACK MessageBoxStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {

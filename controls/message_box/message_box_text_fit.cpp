@@ -1,6 +1,7 @@
 #include "controls/message_box/message_box_text_fit.h"
 
 #include "controls/message_box/message_box_static.h"
+#include "skin/child_windows.h"
 #include "skin/skin_text.h"
 #include "skin/window_text.h"
 
@@ -42,21 +43,20 @@ void FitMessageBoxTexts(HWND box) {
     RECT room{};
     GetClientRect(box, &room);
     SIZE missing{};
-    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
-         child = FindWindowExW(box, child, L"Static", nullptr)) {
+    ForEachChild(box, L"Static", [&](HWND child) {
         const StaticEntry* entry = StaticEntryOf(child);
-        if (!entry) continue;
+        if (!entry) return;
         const RECT place = PlaceInBox(box, child);
         const SIZE needed = GlowSizeOf(child, *entry);
         const LONG width = std::max(needed.cx, place.right - place.left);
         const LONG height = std::max(needed.cy, place.bottom - place.top);
-        if (width == place.right - place.left && height == place.bottom - place.top) continue;
+        if (width == place.right - place.left && height == place.bottom - place.top) return;
         const LONG dy = height - (place.bottom - place.top);
         if (dy > 0) MoveDownFrom(box, place.bottom, dy);
         SetWindowPos(child, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         missing.cx = std::max(missing.cx, place.left + width + kMargin - room.right);
         missing.cy += dy;
-    }
+    });
     if (missing.cx == 0 && missing.cy == 0) return;
     RECT rect{};
     GetWindowRect(box, &rect);

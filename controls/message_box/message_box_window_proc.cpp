@@ -6,9 +6,9 @@
 #include "skin/fade_in_thread.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
-#include "skin/window_properties.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -30,12 +30,6 @@ constexpr std::array<FadeStep, 10> kFadeSteps = [] {
 constexpr int kCloseBottom = 20;
 constexpr int kCloseTopGap = 3;
 constexpr int kCloseRightGap = 5;
-
-LRESULT PassOn(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(box, kPropOldWindowProc));
-    if (!previous) return DefWindowProcW(box, message, wParam, lParam);
-    return CallWindowProcW(previous, box, message, wParam, lParam);
-}
 
 void SetAlpha(HWND box, BYTE alpha) { SetLayeredWindowAttributes(box, 0, alpha, LWA_ALPHA); }
 
@@ -106,7 +100,7 @@ void OnNcMouseMove(SkinWindowRecord& record, WPARAM hit, LPARAM lParam) {
 LRESULT OnNcDestroy(SkinWindowRecord& record, WPARAM wParam, LPARAM lParam) {
     const HWND box = record.window;
     record.messageBox.fadeIn.Stop();
-    const LRESULT result = PassOn(box, WM_NCDESTROY, wParam, lParam);
+    const LRESULT result = CallReplaced(box, WM_NCDESTROY, wParam, lParam);
     TearDownSkin(box);
     return result;
 }
@@ -115,7 +109,7 @@ LRESULT OnNcDestroy(SkinWindowRecord& record, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK MessageBoxWindowProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindowRecord* record = TheSkinTable().RecordOf(box);
-    if (!record) return PassOn(box, message, wParam, lParam);
+    if (!record) return CallReplaced(box, message, wParam, lParam);
     switch (message) {
     case WM_SIZE:
         OnSize(*record);
@@ -158,7 +152,7 @@ LRESULT CALLBACK MessageBoxWindowProc(HWND box, UINT message, WPARAM wParam, LPA
     case WM_NCDESTROY:
         return OnNcDestroy(*record, wParam, lParam);
     }
-    return PassOn(box, message, wParam, lParam);
+    return CallReplaced(box, message, wParam, lParam);
 }
 
 }  // namespace lumbra

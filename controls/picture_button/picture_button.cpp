@@ -3,6 +3,7 @@
 #include "controls/picture_button/picture_button_layout.h"
 #include "controls/picture_button/picture_button_record.h"
 #include "controls/picture_button/picture_button_window_proc.h"
+#include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 #include <algorithm>
@@ -66,9 +67,7 @@ int PictureButton::Attach(HWND window, int cellWidth, int cellHeight, COLORREF i
     record.clientHeight = client.bottom;
     record.tooltip.Create(window);
     const int number = AppendPictureButtonRecord(std::move(built));
-    record.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PictureButtonWindowProc)));
-    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+    record.oldWindowProc = ReplaceProcedure(window, &PictureButtonWindowProc);
     window_ = window;
     RepaintWhole(record);
     return number;

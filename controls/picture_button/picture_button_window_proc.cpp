@@ -4,6 +4,7 @@
 #include "controls/picture_button/picture_button_layout.h"
 #include "controls/picture_button/picture_strip_painter.h"
 #include "draw/gdi_handles.h"
+#include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 #include <windowsx.h>
@@ -12,12 +13,6 @@
 
 namespace lumbra {
 namespace {
-
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
 
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 

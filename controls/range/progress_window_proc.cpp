@@ -1,8 +1,8 @@
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/range/range_window_procs.h"
-#include "controls/common/replaced_procedure.h"
 #include "controls/common/self_painting.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 

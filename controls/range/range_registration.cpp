@@ -1,11 +1,11 @@
 #include "controls/range/range_registration.h"
 
-#include "controls/common/child_windows.h"
 #include "controls/range/range_entries.h"
 #include "controls/range/range_window_procs.h"
+#include "skin/child_windows.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
-#include "skin/window_properties.h"
 
 #include <commctrl.h>
 
@@ -52,11 +52,7 @@ void Register(int skinIndex, HWND control, ControlArray SkinWindowRecord::*array
     if (!record || !IsWindow(control) || (record->*array).Find(control) != 0) return;
     ControlElement& entry = (record->*array).Append(make(GetWindowLongPtrW(control, GWL_STYLE)));
     entry.window = control;
-    SetNumberProperty(control, kPropSkinIndex, (record->*array).Size());
-    SetNumberProperty(control, kPropOwnerIndex, skinIndex);
-    entry.oldWindowProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-    SetPropW(control, kPropOldWindowProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+    SubclassControl(entry, procedure, (record->*array).Size(), skinIndex);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "controls/range/range_painters.h"
 #include "controls/common/snapshot_canvas.h"
 #include "controls/range/trackbar_layout.h"
-#include "controls/common/window_size.h"
 #include "draw/gdi_handles.h"
 #include "draw/path_gradient_brush_object.h"
 #include "skin/skin_settings.h"
+#include "skin/window_size.h"
 
 #include <commctrl.h>
 

@@ -2,8 +2,8 @@
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/range/range_window_procs.h"
-#include "controls/common/replaced_procedure.h"
 #include "controls/common/self_painting.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -16,10 +16,10 @@ void Paint(HWND window) {
 
 void OnMouseMove(HWND window, TrackbarEntry& entry) {
     SkinWindowRecord* record = NoteMouseOver(window);
-    if (!record || HotLookShows(*record, kTrackbarHoverKind)) return;
+    if (!record || HotLookShows(*record, HoverKind::kTrackbar)) return;
     entry.hot = true;
     Paint(window);
-    NoteHotLookShown(*record, kTrackbarHoverKind);
+    NoteHotLookShown(*record, HoverKind::kTrackbar);
 }
 
 void OnMouseLeave(HWND window, TrackbarEntry& entry) {

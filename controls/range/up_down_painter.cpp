@@ -4,9 +4,9 @@
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/common/snapshot_canvas.h"
-#include "controls/common/window_size.h"
 #include "draw/bitmap_object.h"
 #include "draw/gdi_handles.h"
+#include "skin/window_size.h"
 
 #include <span>
 

@@ -2,8 +2,8 @@
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/range/range_window_procs.h"
-#include "controls/common/replaced_procedure.h"
 #include "controls/common/self_painting.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -21,10 +21,10 @@ void OnMouseMove(HWND window, UpDownEntry& entry, LPARAM point) {
     if (!record) return;
     if (!entry.pressed) entry.lastPoint = point;
     const int part = UpDownPartAt(Owner(window), Position(window), point);
-    if (HotLookShows(*record, kUpDownHoverKind) && entry.hotPart == part) return;
+    if (HotLookShows(*record, HoverKind::kUpDown) && entry.hotPart == part) return;
     PaintUpDown(Owner(window), Position(window), true, entry.pressed, point);
     entry.hot = true;
-    NoteHotLookShown(*record, kUpDownHoverKind);
+    NoteHotLookShown(*record, HoverKind::kUpDown);
     entry.hotPart = part;
 }
 

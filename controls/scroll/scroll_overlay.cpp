@@ -3,6 +3,7 @@
 #include "controls/scroll/scroll_bar_geometry.h"
 #include "controls/scroll/scroll_overlay_window_proc.h"
 #include "skin/apply_window_skin.h"
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -58,8 +59,7 @@ HWND CreateScrollOverlay(HWND control, ScrollBarSide side, bool visible) {
     SetPropW(overlay, kPropScrollTarget, control);
     const WNDPROC own = side == ScrollBarSide::kVertical ? &ScrollOverlayWindowProc<ScrollBarSide::kVertical>
                                                          : &ScrollOverlayWindowProc<ScrollBarSide::kHorizontal>;
-    SetPropW(overlay, kPropOldWindowProc,
-             reinterpret_cast<HANDLE>(SetWindowLongPtrW(overlay, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own))));
+    ReplaceProcedure(overlay, own);
     MoveOverBar(overlay, bar);
     return overlay;
 }

@@ -1,17 +1,10 @@
 #include "controls/scroll/scroll_overlay_window_proc.h"
 
+#include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
-
-WNDPROC Replaced(HWND window) { return reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc)); }
-
-LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC replaced = Replaced(window);
-    return replaced ? CallWindowProcW(replaced, window, message, wParam, lParam)
-                    : DefWindowProcW(window, message, wParam, lParam);
-}
 
 LRESULT OnPaint(HWND window, ScrollBarSide side, WPARAM wParam, LPARAM lParam) {
     PAINTSTRUCT paint;
@@ -23,7 +16,7 @@ LRESULT OnPaint(HWND window, ScrollBarSide side, WPARAM wParam, LPARAM lParam) {
 
 // The properties go with the window, so nothing is left behind when its parent is destroyed.
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC replaced = Replaced(window);
+    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
     RemovePropW(window, kPropScrollTarget);
     RemovePropW(window, kPropOldWindowProc);
     return replaced ? CallWindowProcW(replaced, window, WM_NCDESTROY, wParam, lParam)

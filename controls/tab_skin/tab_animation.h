@@ -3,7 +3,7 @@
 // each frame over a private copy of the page behind its rectangle, waits the frame's delay on
 // a stop signal, and puts that copy back when it ends; stopping joins it within milliseconds.
 // The page's paint reads the current frame, so a repaint never wipes the animation.
-#include "controls/common/kernel_handle.h"
+#include "draw/kernel_handle.h"
 #include "draw/byte_buffer.h"
 #include "skin/buffer_surface.h"
 

@@ -2,6 +2,7 @@
 // the next paint, which shows only the item's area.
 #include "controls/tab_skin/tab_skin.h"
 #include "controls/tab_skin/tab_skin_table.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -10,12 +11,6 @@ template <typename Item>
 Item* ItemAt(std::vector<Item>& items, int position) {
     if (position < 1 || position > static_cast<int>(items.size())) return nullptr;
     return &items[static_cast<size_t>(position - 1)];
-}
-
-SIZE ClientSize(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return SIZE{client.right, client.bottom};
 }
 
 void RedrawArea(TabSkinRecord& record, const RECT& area) {
@@ -60,7 +55,7 @@ int TabSkin::AddTextItem(const TabTextItem& item) {
     TabSkinRecord* record = Record();
     if (!record) return -1;
     record->textItems.push_back(item);
-    RedrawArea(*record, TextItemRect(item, ClientSize(window_)));
+    RedrawArea(*record, TextItemRect(item, ClientSizeOf(window_)));
     return static_cast<int>(record->textItems.size());
 }
 
@@ -79,7 +74,7 @@ int TabSkin::RedrawTextItem(int position) {
     TabSkinRecord* record = Record();
     const TabTextItem* item = record ? ItemAt(record->textItems, position) : nullptr;
     if (!item) return 0;
-    RedrawArea(*record, TextItemRect(*item, ClientSize(window_)));
+    RedrawArea(*record, TextItemRect(*item, ClientSizeOf(window_)));
     return 1;
 }
 
@@ -87,7 +82,7 @@ int TabSkin::SetTextItem(int position, const TabTextItem& item) {
     TabSkinRecord* record = Record();
     TabTextItem* old = record ? ItemAt(record->textItems, position) : nullptr;
     if (!old) return 0;
-    const SIZE client = ClientSize(window_);
+    const SIZE client = ClientSizeOf(window_);
     RedrawArea(*record, TextItemRect(*old, client));
     *old = item;
     RedrawArea(*record, TextItemRect(item, client));

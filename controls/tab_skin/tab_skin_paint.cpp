@@ -6,17 +6,12 @@
 #include "skin/background_snapshot.h"
 #include "skin/frame_dc.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 #include <algorithm>
 
 namespace lumbra {
 namespace {
-
-SIZE ClientSize(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return SIZE{client.right, client.bottom};
-}
 
 // A control outside any skinned window still gets a plain ground instead of stale pixels.
 void PaintBackground(HWND window, HDC dc, SIZE size) {
@@ -34,7 +29,7 @@ bool ShowsAnimation(const TabSkinRecord& record) {
 }  // namespace
 
 bool BuildTabSkinBuffer(TabSkinRecord& record) {
-    const SIZE size = ClientSize(record.window);
+    const SIZE size = ClientSizeOf(record.window);
     if (!record.back.Resize(size.cx, size.cy)) return false;
     SetPropW(record.window, kPropTabPageDC, record.back.Dc());
     PaintBackground(record.window, record.back.Dc(), size);

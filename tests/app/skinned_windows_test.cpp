@@ -2,12 +2,14 @@
 // minimising into the tray and back, the close button's hot look, and a help window opened and
 // closed again and again without leaking.
 #include "app/help_window.h"
+#include "app/main_window_layout.h"
 #include "main_window_fixture.h"
 #include "resource_usage.h"
 #include "screenshot.h"
 #include "skin/skin_table.h"
 #include "skin/title_button_fade.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <chrono>
@@ -89,6 +91,18 @@ TEST_F(SkinnedWindowsTest, BothWindowsWearTheSkinnedFrameAtTheirDesignSizes) {
         if (c.window != help) continue;
         DestroyWindow(help);
         PumpFor(200);  // the main window repaints where the help window was
+    }
+}
+
+// The activity lists lie on the navigation tab's pages, windows of their own between the tab
+// control and the lists: they and their headers are skinned all the same.
+TEST_F(SkinnedWindowsTest, ActivityListsOnTheTabPagesAreSkinned) {
+    const SkinWindowRecord* record = RecordOf(window_.Window());
+    ASSERT_NE(record, nullptr);
+    for (const int id : {main_window::超级列表框_热门活动, main_window::超级列表框_最新活动}) {
+        const HWND list = Control(id);
+        EXPECT_NE(record->lists.Find(list), 0) << id;
+        EXPECT_NE(record->headers.Find(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0))), 0) << id;
     }
 }
 

@@ -40,16 +40,16 @@ TEST_F(ButtonBehaviour, HoverRepaintsOncePerEntry) {
         const POINT marked{1, 1};
         Move(button);
         EXPECT_EQ(w.Record().hoverControl, number);
-        EXPECT_EQ(w.Record().hoverKind, 0);
+        EXPECT_EQ(w.Record().hoverKind, HoverKind::kButton);
         EXPECT_EQ(w.Record().controlUnderMouse, number);
         w.Mark(button, marked);
         Move(button, {8, 11});
         EXPECT_EQ(PixelOf(button, marked), kMarker) << "repainted while the mouse stayed on it";
 
-        w.Record().hoverKind = 3;  // a combo box with the same number showed its hot look
+        w.Record().hoverKind = HoverKind::kComboBox;  // a combo box with the same number showed its hot look
         Move(button);
         EXPECT_NE(PixelOf(button, marked), kMarker);
-        EXPECT_EQ(w.Record().hoverKind, 0);
+        EXPECT_EQ(w.Record().hoverKind, HoverKind::kButton);
 
         w.Mark(button, marked);
         Leave(button);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 namespace lumbra::test {
 namespace {
@@ -119,24 +120,24 @@ TEST_F(ListFrame, HoverRepaintsOncePerEntry) {
     struct Step {
         const char* what;
         int hoverControl;  // set before the move; -1 leaves it
-        int hoverKind;
+        std::optional<HoverKind> hoverKind;  // set before the move; empty leaves it
         bool repaints;
     };
     const Step steps[] = {
-        {"first entry", -1, -1, true},
-        {"moving on inside", -1, -1, false},
-        {"from another list", other, kListHoverKind, true},
-        {"from a button with the same number", number, 0, true},
-        {"after leaving", 0, kListHoverKind, true},
+        {"first entry", -1, {}, true},
+        {"moving on inside", -1, {}, false},
+        {"from another list", other, HoverKind::kList, true},
+        {"from a button with the same number", number, HoverKind::kButton, true},
+        {"after leaving", 0, HoverKind::kList, true},
     };
     for (const Step& step : steps) {
         if (step.hoverControl >= 0) record.hoverControl = step.hoverControl;
-        if (step.hoverKind >= 0) record.hoverKind = step.hoverKind;
+        if (step.hoverKind) record.hoverKind = *step.hoverKind;
         MarkWindowPixel(List(), {0, 50});
         Hover();
         EXPECT_EQ(WindowPixelOf(List(), {0, 50}) != kMarker, step.repaints) << step.what;
         EXPECT_EQ(record.hoverControl, number) << step.what;
-        EXPECT_EQ(record.hoverKind, kListHoverKind) << step.what;
+        EXPECT_EQ(record.hoverKind, HoverKind::kList) << step.what;
     }
     Leave();
     EXPECT_EQ(record.hoverControl, 0);

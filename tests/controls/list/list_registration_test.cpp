@@ -2,6 +2,7 @@
 #include "controls/list/list_entry.h"
 #include "controls/list/list_registration.h"
 #include "tests/controls/list/list_fixture.h"
+#include "skin/child_registration.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -70,8 +71,7 @@ TEST_F(ListRegistration, PickersHaveNoSimulatedBars) {
 // Subclassing a control twice would make the skin its own predecessor: every message would
 // recurse until the stack ran out.
 TEST_F(ListRegistration, RegisteringAgainChangesNothing) {
-    RegisterListControls(w.Index(), w.Handle());
-    RegisterHeaders(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(w.Record().lists.Size(), 6);
     EXPECT_EQ(w.Record().headers.Size(), 2);
     SendMessageW(w.Child(0), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"一"));

@@ -44,10 +44,10 @@ protected:
 TEST_F(RangeBehaviour, HoverRepaintsOncePerEntry) {
     struct Case {
         HWND control;
-        int kind;
+        HoverKind kind;
     };
-    for (const Case c : {Case{Trackbar(), kTrackbarHoverKind}, Case{UpDown(), kUpDownHoverKind}}) {
-        SCOPED_TRACE(c.kind);
+    for (const Case c : {Case{Trackbar(), HoverKind::kTrackbar}, Case{UpDown(), HoverKind::kUpDown}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
         const POINT marked{1, 1}, inside{6, 6};
         Move(c.control, inside);
         EXPECT_EQ(w.Record().hoverControl, 1);
@@ -57,7 +57,7 @@ TEST_F(RangeBehaviour, HoverRepaintsOncePerEntry) {
         Move(c.control, {7, 8});
         EXPECT_EQ(WindowPixelOf(c.control, marked), kMarker) << "repainted while the mouse stayed on it";
 
-        w.Record().hoverKind = 0;  // a button with the same number showed its hot look
+        w.Record().hoverKind = HoverKind::kButton;  // a button with the same number showed its hot look
         Move(c.control, inside);
         EXPECT_NE(WindowPixelOf(c.control, marked), kMarker);
         EXPECT_EQ(w.Record().hoverKind, c.kind);

@@ -1,5 +1,6 @@
 #pragma once
-// Walking the direct children of one class, as each registration step does.
+// Walking the direct children of one class (of any class for nullptr), as each registration
+// step does.
 #include <windows.h>
 
 namespace lumbra {

@@ -1,5 +1,5 @@
-#include "controls/common/replaced_procedure.h"
 
+#include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -11,12 +11,17 @@ LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                     : DefWindowProcW(window, message, wParam, lParam);
 }
 
+WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure) {
+    const auto replaced = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(replaced));
+    return replaced;
+}
+
 void SubclassControl(ControlElement& element, WNDPROC procedure, int number, int skinIndex) {
     SetNumberProperty(element.window, kPropSkinIndex, number);
     SetNumberProperty(element.window, kPropOwnerIndex, skinIndex);
-    element.oldWindowProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(element.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-    SetPropW(element.window, kPropOldWindowProc, reinterpret_cast<HANDLE>(element.oldWindowProc));
+    element.oldWindowProc = ReplaceProcedure(element.window, procedure);
 }
 
 }  // namespace lumbra
