@@ -3,7 +3,6 @@
 #include "controls/button/button_classification.h"
 #include "controls/button/button_entry.h"
 #include "controls/button/button_window_proc.h"
-#include "controls/common/child_windows.h"
 #include "controls/common/control_font.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -63,14 +62,6 @@ void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
     entry->checkedAtRegistration = checked;
     entry->ownerWindow = GetParent(control);
     TakeButtonFont(*entry, control);
-}
-
-void RegisterPushButtons(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterPushButton(skinIndex, child); });
-}
-
-void RegisterCheckAndRadioButtons(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterCheckOrRadioButton(skinIndex, child); });
 }
 
 }  // namespace lumbra

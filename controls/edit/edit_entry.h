@@ -26,7 +26,5 @@ inline constexpr int kComboHoverKind = 3;
 // for any other window.
 EditEntry* EditOf(HWND window);
 ComboEntry* ComboOf(HWND window);
-// 1-based position of window among record skinIndex's edits, 0 when absent.
-int FindEditEntry(int skinIndex, HWND window);
 
 }  // namespace lumbra

@@ -1,6 +1,5 @@
 #include "controls/edit/edit_registration.h"
 
-#include "controls/common/child_windows.h"
 #include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_window_proc.h"
@@ -76,11 +75,6 @@ void RegisterComboBox(int skinIndex, HWND comboBox) {
         child->window = edit;
         AppendEdit(*record, skinIndex, std::move(child));
     }
-}
-
-void RegisterEditsAndComboBoxes(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"Edit", [&](HWND edit) { RegisterEdit(skinIndex, edit); });
-    ForEachChild(parent, L"ComboBox", [&](HWND comboBox) { RegisterComboBox(skinIndex, comboBox); });
 }
 
 }  // namespace lumbra

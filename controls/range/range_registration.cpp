@@ -1,6 +1,5 @@
 #include "controls/range/range_registration.h"
 
-#include "controls/common/child_windows.h"
 #include "controls/range/range_entries.h"
 #include "controls/range/range_window_procs.h"
 #include "skin/skin_settings.h"
@@ -71,18 +70,6 @@ void RegisterProgressBar(int skinIndex, HWND control) {
 
 void RegisterUpDown(int skinIndex, HWND control) {
     Register(skinIndex, control, &SkinWindowRecord::upDowns, UpDownElement, UpDownWindowProc);
-}
-
-void RegisterTrackbars(int skinIndex, HWND parent) {
-    ForEachChild(parent, TRACKBAR_CLASSW, [&](HWND child) { RegisterTrackbar(skinIndex, child); });
-}
-
-void RegisterProgressBars(int skinIndex, HWND parent) {
-    ForEachChild(parent, PROGRESS_CLASSW, [&](HWND child) { RegisterProgressBar(skinIndex, child); });
-}
-
-void RegisterUpDowns(int skinIndex, HWND parent) {
-    ForEachChild(parent, UPDOWN_CLASSW, [&](HWND child) { RegisterUpDown(skinIndex, child); });
 }
 
 }  // namespace lumbra

@@ -1,8 +1,8 @@
 // Which "BUTTON" children the skin takes, how, and that nothing is taken twice or late.
 #include "tests/controls/common/control_test_environment.h"
 #include "controls/button/button_entry.h"
-#include "controls/button/button_registration.h"
 #include "controls/button/button_window_proc.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -65,8 +65,7 @@ TEST(ButtonRegistration, TheSameParentTwiceRegistersEachButtonOnce) {
                     {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}},
                     {L"单", BS_AUTORADIOBUTTON, {10, 100, 130, 120}}});
     ASSERT_EQ(w.Record().buttons.Size(), 3);
-    RegisterPushButtons(w.Index(), w.Handle());
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(w.Record().buttons.Size(), 3);
     for (int i = 0; i < 3; ++i) {
         const HWND button = w.Child(static_cast<size_t>(i));
@@ -80,8 +79,7 @@ TEST(ButtonRegistration, TheSameParentTwiceRegistersEachButtonOnce) {
 TEST(ButtonRegistration, NothingWhenChildControlsAreNotSkinned) {
     SetSkinOptions(false);
     ButtonWindow w({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}}, {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}}});
-    RegisterPushButtons(w.Index(), w.Handle());
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     SetSkinOptions(true);
     EXPECT_EQ(w.Record().buttons.Size(), 0);
     EXPECT_EQ(TypeOf(w.Child(0)), BS_PUSHBUTTON);
@@ -122,11 +120,11 @@ TEST(ButtonRegistration, FontsAreReadWithAUsableDefault) {
     }
     ButtonWindow w({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}}});
     SendMessageW(w.Child(0), WM_SETFONT, reinterpret_cast<WPARAM>(bold), FALSE);
-    RegisterPushButtons(w.Index(), w.Handle());  // already there: the font stays as first read
     const HWND given = CreateWindowExW(0, L"BUTTON", L"粗", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 70, 120, 20,
                                        w.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(given, WM_SETFONT, reinterpret_cast<WPARAM>(bold), FALSE);
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    // The push button is there already: its font stays as first read.
+    RegisterChildControls(w.Index(), w.Handle());
     const ButtonEntry* entry = ButtonOf(given);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->fontSize, 16);

@@ -1,9 +1,9 @@
 // Which trackbars, progress bars and up-down controls the skin takes, what it reads from their
 // styles, and that nothing is taken twice or late.
 #include "controls/range/range_entries.h"
-#include "controls/range/range_registration.h"
 #include "controls/range/range_window_procs.h"
 #include "tests/controls/range/range_fixture.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -85,9 +85,7 @@ TEST(RangeRegistration, TheSameParentTwiceRegistersEachControlOnce) {
     RangeWindow w({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}},
                    {PROGRESS_CLASSW, 0, {10, 80, 200, 98}},
                    {UPDOWN_CLASSW, 0, {10, 110, 30, 154}}});
-    RegisterTrackbars(w.Index(), w.Handle());
-    RegisterProgressBars(w.Index(), w.Handle());
-    RegisterUpDowns(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(w.Record().trackbars.Size(), 1);
     EXPECT_EQ(w.Record().progressBars.Size(), 1);
     EXPECT_EQ(w.Record().upDowns.Size(), 1);
@@ -106,8 +104,7 @@ TEST(RangeRegistration, TheSameParentTwiceRegistersEachControlOnce) {
 TEST(RangeRegistration, NothingWhenChildControlsAreNotSkinned) {
     SetSkinOptions(false);
     RangeWindow w({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}}, {PROGRESS_CLASSW, 0, {10, 80, 200, 98}}});
-    RegisterTrackbars(w.Index(), w.Handle());
-    RegisterProgressBars(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     SetSkinOptions(true);
     EXPECT_EQ(w.Record().trackbars.Size(), 0);
     EXPECT_EQ(w.Record().progressBars.Size(), 0);
