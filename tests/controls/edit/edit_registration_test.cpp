@@ -126,7 +126,7 @@ TEST(EditRegistration, OddAndEmptyControls) {
     const WindowDC dc(empty);
     SendMessageW(w.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(empty));
     PaintComboBox(w.Child(kSimpleCombo), true);
-    Settle();
+    Settle(100);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ TEST(EditScrollBars, OverlayFollowsTheNativeBar) {
     const HWND edit = w.Child(kScrollingEdit);
     const EditEntry* entry = EditOf(edit);
     ASSERT_NE(entry, nullptr);
-    Settle();
+    Settle(100);
     SCROLLBARINFO bar{};
     bar.cbSize = sizeof bar;
     ASSERT_TRUE(GetScrollBarInfo(edit, OBJID_VSCROLL, &bar));
@@ -161,7 +161,7 @@ TEST(EditScrollBars, OverlayFollowsTheNativeBar) {
     // Text typed at the end scrolls the edit; the window's command refresh repaints the bar.
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0"));
-    Settle();
+    Settle(100);
     EXPECT_GT(entry->verticalParts.thumb.top, top);
 }
 
