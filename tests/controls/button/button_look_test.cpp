@@ -26,16 +26,8 @@ protected:
     void Unhover(HWND button) const { SendMessageW(button, WM_MOUSELEAVE, 0, 0); }
     // What a control painted into its own DC reaches the screen when messages are handled.
     void Shot(const wchar_t* name) const {
-        Settle();
+        Settle(100);
         EXPECT_FALSE(SaveScreenshot(w.Handle(), name).empty());
-    }
-    static void Settle() {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 100) {
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-            Sleep(10);
-        }
     }
 
     // 120 × 24, 120 × 20 and 120 × 20; captions short enough to leave the points below free.
