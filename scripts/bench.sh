@@ -8,7 +8,7 @@ export WINEPREFIX=$tree/wineprefix
 "$root/scripts/with-wine" bash -c '
     status=0
     "$1" "$2/tests/bench/lumbra_bench.exe" || status=$?
-    for bench in "$2"/tests/bench/*bench*.exe "$2"/tests/skin/*bench*.exe; do
+    for bench in "$2"/tests/bench/*bench*.exe; do
         [ "$(basename "$bench")" = lumbra_bench.exe ] && continue
         [ -e "$bench" ] || continue
         echo "--- $(basename "$bench")"

@@ -61,12 +61,4 @@ void RegisterCheckOrRadioButton(int skinIndex, HWND control) {
     TakeButtonFont(*entry, control);
 }
 
-void RegisterPushButtons(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterPushButton(skinIndex, child); });
-}
-
-void RegisterCheckAndRadioButtons(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"BUTTON", [&](HWND child) { RegisterCheckOrRadioButton(skinIndex, child); });
-}
-
 }  // namespace lumbra

@@ -13,10 +13,6 @@ void RegisterPushButton(int skinIndex, HWND control);
 // it keeps drawing itself.
 void RegisterCheckOrRadioButton(int skinIndex, HWND control);
 
-// The same for every direct "BUTTON" child of parent.
-void RegisterPushButtons(int skinIndex, HWND parent);
-void RegisterCheckAndRadioButtons(int skinIndex, HWND parent);
-
 // The element takes the control's font as the painters draw it.
 void TakeButtonFont(ButtonEntry& entry, HWND control);
 

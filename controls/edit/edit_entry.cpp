@@ -20,9 +20,4 @@ EditEntry* EditOf(HWND window) { return EntryOf<EditEntry>(window, &SkinWindowRe
 
 ComboEntry* ComboOf(HWND window) { return EntryOf<ComboEntry>(window, &SkinWindowRecord::comboBoxes); }
 
-int FindEditEntry(int skinIndex, HWND window) {
-    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
-    return record ? record->edits.Find(window) : 0;
-}
-
 }  // namespace lumbra

@@ -22,7 +22,5 @@ struct ComboEntry : ControlElement {
 // for any other window.
 EditEntry* EditOf(HWND window);
 ComboEntry* ComboOf(HWND window);
-// 1-based position of window among record skinIndex's edits, 0 when absent.
-int FindEditEntry(int skinIndex, HWND window);
 
 }  // namespace lumbra

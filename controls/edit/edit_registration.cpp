@@ -78,9 +78,4 @@ void RegisterComboBox(int skinIndex, HWND comboBox) {
     }
 }
 
-void RegisterEditsAndComboBoxes(int skinIndex, HWND parent) {
-    ForEachChild(parent, L"Edit", [&](HWND edit) { RegisterEdit(skinIndex, edit); });
-    ForEachChild(parent, L"ComboBox", [&](HWND comboBox) { RegisterComboBox(skinIndex, comboBox); });
-}
-
 }  // namespace lumbra

@@ -12,7 +12,4 @@ void RegisterEdit(int skinIndex, HWND edit);
 // translucent-control mode its edit child to the edits; each is subclassed once only.
 void RegisterComboBox(int skinIndex, HWND comboBox);
 
-// The edits and then the combo boxes among the direct children of parent.
-void RegisterEditsAndComboBoxes(int skinIndex, HWND parent);
-
 }  // namespace lumbra

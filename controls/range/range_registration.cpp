@@ -69,16 +69,4 @@ void RegisterUpDown(int skinIndex, HWND control) {
     Register(skinIndex, control, &SkinWindowRecord::upDowns, UpDownElement, UpDownWindowProc);
 }
 
-void RegisterTrackbars(int skinIndex, HWND parent) {
-    ForEachChild(parent, TRACKBAR_CLASSW, [&](HWND child) { RegisterTrackbar(skinIndex, child); });
-}
-
-void RegisterProgressBars(int skinIndex, HWND parent) {
-    ForEachChild(parent, PROGRESS_CLASSW, [&](HWND child) { RegisterProgressBar(skinIndex, child); });
-}
-
-void RegisterUpDowns(int skinIndex, HWND parent) {
-    ForEachChild(parent, UPDOWN_CLASSW, [&](HWND child) { RegisterUpDown(skinIndex, child); });
-}
-
 }  // namespace lumbra

@@ -12,9 +12,4 @@ void RegisterTrackbar(int skinIndex, HWND control);
 void RegisterProgressBar(int skinIndex, HWND control);
 void RegisterUpDown(int skinIndex, HWND control);
 
-// The same for every direct child of parent of the class.
-void RegisterTrackbars(int skinIndex, HWND parent);
-void RegisterProgressBars(int skinIndex, HWND parent);
-void RegisterUpDowns(int skinIndex, HWND parent);
-
 }  // namespace lumbra

@@ -22,12 +22,12 @@ void Up(HWND button) { SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(kInside.
 
 class ButtonBehaviour : public ::testing::Test {
 protected:
-    ButtonWindow w{{{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}},
-                    {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}},
-                    {L"单", BS_AUTORADIOBUTTON | WS_GROUP, {10, 100, 130, 120}},
-                    {L"双", BS_AUTORADIOBUTTON, {10, 130, 130, 150}},
-                    {L"空", BS_PUSHBUTTON, {150, 40, 150, 40}},
-                    {L"空", BS_AUTOCHECKBOX, {150, 70, 150, 70}}}};
+    SkinnedTestWindow w{ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 130, 64}, L"推"},
+                                       {L"BUTTON", BS_AUTOCHECKBOX, {10, 70, 130, 90}, L"选"},
+                                       {L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, {10, 100, 130, 120}, L"单"},
+                                       {L"BUTTON", BS_AUTORADIOBUTTON, {10, 130, 130, 150}, L"双"},
+                                       {L"BUTTON", BS_PUSHBUTTON, {150, 40, 150, 40}, L"空"},
+                                       {L"BUTTON", BS_AUTOCHECKBOX, {150, 70, 150, 70}, L"空"}})};
     static constexpr size_t kButtons = 6;
 };
 
@@ -42,7 +42,7 @@ TEST_F(ButtonBehaviour, HoverRepaintsOncePerEntry) {
         EXPECT_EQ(w.Record().hoverControl, number);
         EXPECT_EQ(w.Record().hoverKind, HoverKind::kButton);
         EXPECT_EQ(w.Record().controlUnderMouse, number);
-        w.Mark(button, marked);
+        Mark(button, marked);
         Move(button, {8, 11});
         EXPECT_EQ(PixelOf(button, marked), kMarker) << "repainted while the mouse stayed on it";
 
@@ -51,11 +51,11 @@ TEST_F(ButtonBehaviour, HoverRepaintsOncePerEntry) {
         EXPECT_NE(PixelOf(button, marked), kMarker);
         EXPECT_EQ(w.Record().hoverKind, HoverKind::kButton);
 
-        w.Mark(button, marked);
+        Mark(button, marked);
         Leave(button);
         EXPECT_EQ(w.Record().hoverControl, 0);
         EXPECT_NE(PixelOf(button, marked), kMarker) << "the normal look did not come back";
-        w.Mark(button, marked);
+        Mark(button, marked);
         Move(button);
         EXPECT_NE(PixelOf(button, marked), kMarker) << "re-entering showed no hot look";
         Leave(button);
@@ -112,7 +112,7 @@ TEST_F(ButtonBehaviour, ANotificationRepaintsTheCheckBoxInOverlayMode) {
     for (bool overlay : {true, false}) {
         SCOPED_TRACE(overlay);
         overlay ? SetSkinOptions(true, 0) : SetSkinOptions(true);
-        w.Mark(check, marked);
+        Mark(check, marked);
         SendMessageW(w.Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(check));
         UpdateWindow(check);
         EXPECT_EQ(PixelOf(check, marked) != kMarker, overlay);

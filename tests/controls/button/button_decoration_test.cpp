@@ -25,7 +25,7 @@ std::wstring ToolText(HWND tooltip, HWND owner) {
 }
 
 TEST(DecorateButton, TwiceKeepsOneElementAndOneToolWithTheSecondPictureAndTip) {
-    test::ButtonWindow window({{L"客服", BS_PUSHBUTTON, {20, 40, 120, 90}}});
+    test::SkinnedTestWindow window(test::ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {20, 40, 120, 90}, L"客服"}}));
     const HWND button = window.Child(0);
     const auto platformProc = reinterpret_cast<LONG_PTR>(GetPropW(button, kPropOldWindowProc));
     const ByteBuffer first = TitleGlyphPicture(TitleGlyph::kHelp), second = TitleGlyphPicture(TitleGlyph::kClose);
@@ -50,7 +50,7 @@ TEST(DecorateButton, TwiceKeepsOneElementAndOneToolWithTheSecondPictureAndTip) {
 }
 
 TEST(DecorateButton, AButtonNotRegisteredYetIsAppendedAndAnEmptyTipMakesNoTooltip) {
-    test::ButtonWindow window({});
+    test::SkinnedTestWindow window(test::ControlWindow());
     const HWND button = CreateWindowExW(0, L"BUTTON", L"公告", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 40, 100, 40,
                                         window.Handle(), nullptr, nullptr, nullptr);
     ASSERT_TRUE(DecorateButton(button, TitleGlyphPicture(TitleGlyph::kMenu), 0, L""));

@@ -26,22 +26,14 @@ protected:
     void Unhover(HWND button) const { SendMessageW(button, WM_MOUSELEAVE, 0, 0); }
     // What a control painted into its own DC reaches the screen when messages are handled.
     void Shot(const wchar_t* name) const {
-        Settle();
+        Settle(100);
         EXPECT_FALSE(SaveScreenshot(w.Handle(), name).empty());
-    }
-    static void Settle() {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 100) {
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-            Sleep(10);
-        }
     }
 
     // 120 × 24, 120 × 20 and 120 × 20; captions short enough to leave the points below free.
-    ButtonWindow w{{{L"确定", BS_PUSHBUTTON, {20, 50, 140, 74}},
-                    {L"选项", BS_AUTOCHECKBOX, {20, 90, 140, 110}},
-                    {L"单选", BS_AUTORADIOBUTTON, {20, 120, 140, 140}}}};
+    SkinnedTestWindow w{ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {20, 50, 140, 74}, L"确定"},
+                                       {L"BUTTON", BS_AUTOCHECKBOX, {20, 90, 140, 110}, L"选项"},
+                                       {L"BUTTON", BS_AUTORADIOBUTTON, {20, 120, 140, 140}, L"单选"}})};
 };
 
 // Push button: (60, 0) lies on the hot outline, (60, 1) just inside it, (10, 6) under the pressed
@@ -165,7 +157,7 @@ TEST(DecoratedButtonLook, PicturePlacement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.beside << " " << (*c.caption != 0));
-        ButtonWindow w({{c.caption, BS_PUSHBUTTON, {20, 50, 140, 80}}});
+        SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {20, 50, 140, 80}, c.caption}}));
         ButtonEntry* entry = ButtonOf(w.Child(0));
         ASSERT_NE(entry, nullptr);
         entry->kind = kDecoratedButton;

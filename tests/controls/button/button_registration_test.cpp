@@ -1,8 +1,8 @@
 // Which "BUTTON" children the skin takes, how, and that nothing is taken twice or late.
 #include "tests/controls/common/control_test_environment.h"
 #include "controls/button/button_entry.h"
-#include "controls/button/button_registration.h"
 #include "controls/button/button_window_proc.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -33,7 +33,7 @@ TEST(ButtonRegistration, ByStyleBits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type);
         const DWORD style = c.type | BS_CENTER;
-        ButtonWindow w({{c.what, style, {10, 40, 130, 64}}});
+        SkinnedTestWindow w(ControlWindow({{L"BUTTON", style, {10, 40, 130, 64}, c.what}}));
         const HWND button = w.Child(0);
         if (c.kind < 0) {
             EXPECT_EQ(w.Record().buttons.Size(), 0);
@@ -61,12 +61,11 @@ TEST(ButtonRegistration, ByStyleBits) {
 // A parent registered again (as containers and message boxes may) keeps one element and one
 // subclassing per button: a second subclassing would call itself as the replaced procedure.
 TEST(ButtonRegistration, TheSameParentTwiceRegistersEachButtonOnce) {
-    ButtonWindow w({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}},
-                    {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}},
-                    {L"单", BS_AUTORADIOBUTTON, {10, 100, 130, 120}}});
+    SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 130, 64}, L"推"},
+                                       {L"BUTTON", BS_AUTOCHECKBOX, {10, 70, 130, 90}, L"选"},
+                                       {L"BUTTON", BS_AUTORADIOBUTTON, {10, 100, 130, 120}, L"单"}}));
     ASSERT_EQ(w.Record().buttons.Size(), 3);
-    RegisterPushButtons(w.Index(), w.Handle());
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(w.Record().buttons.Size(), 3);
     for (int i = 0; i < 3; ++i) {
         const HWND button = w.Child(static_cast<size_t>(i));
@@ -79,16 +78,16 @@ TEST(ButtonRegistration, TheSameParentTwiceRegistersEachButtonOnce) {
 
 TEST(ButtonRegistration, NothingWhenChildControlsAreNotSkinned) {
     SetSkinOptions(false);
-    ButtonWindow w({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}}, {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}}});
-    RegisterPushButtons(w.Index(), w.Handle());
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 130, 64}, L"推"},
+                                       {L"BUTTON", BS_AUTOCHECKBOX, {10, 70, 130, 90}, L"选"}}));
+    RegisterChildControls(w.Index(), w.Handle());
     SetSkinOptions(true);
     EXPECT_EQ(w.Record().buttons.Size(), 0);
     EXPECT_EQ(TypeOf(w.Child(0)), BS_PUSHBUTTON);
 }
 
 TEST(ButtonRegistration, AButtonMadeAfterTheWindowWasSkinnedStaysAsItIs) {
-    ButtonWindow w({});
+    SkinnedTestWindow w(ControlWindow());
     const HWND late = CreateWindowExW(0, L"BUTTON", L"迟", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 40, 120, 24,
                                       w.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     const WNDPROC native = ProcedureOf(late);
@@ -111,7 +110,8 @@ TEST(ButtonRegistration, FontsAreReadWithAUsableDefault) {
     lstrcpyW(description.lfFaceName, L"宋体");
     const HFONT bold = CreateFontIndirectW(&description);
     {
-        ButtonWindow before({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}}, {L"选", BS_AUTOCHECKBOX, {10, 70, 130, 90}}});
+        SkinnedTestWindow before(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 130, 64}, L"推"},
+                                                {L"BUTTON", BS_AUTOCHECKBOX, {10, 70, 130, 90}, L"选"}}));
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
             const ButtonEntry* entry = ButtonOf(before.Child(static_cast<size_t>(i)));
@@ -120,13 +120,13 @@ TEST(ButtonRegistration, FontsAreReadWithAUsableDefault) {
             EXPECT_GT(entry->fontSize, 0);
         }
     }
-    ButtonWindow w({{L"推", BS_PUSHBUTTON, {10, 40, 130, 64}}});
+    SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 130, 64}, L"推"}}));
     SendMessageW(w.Child(0), WM_SETFONT, reinterpret_cast<WPARAM>(bold), FALSE);
-    RegisterPushButtons(w.Index(), w.Handle());  // already there: the font stays as first read
     const HWND given = CreateWindowExW(0, L"BUTTON", L"粗", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 70, 120, 20,
                                        w.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(given, WM_SETFONT, reinterpret_cast<WPARAM>(bold), FALSE);
-    RegisterCheckAndRadioButtons(w.Index(), w.Handle());
+    // The push button is there already: its font stays as first read.
+    RegisterChildControls(w.Index(), w.Handle());
     const ButtonEntry* entry = ButtonOf(given);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->fontSize, 16);

@@ -51,9 +51,9 @@ TEST(GroupBoxLook, CaptionPlacementFollowsTheAlignmentBits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "alignment " << c.alignment);
         HWND box = nullptr;
-        ContainerWindow w([&](HWND window) {
+        SkinnedTestWindow w(ContainerWindow([&](HWND window) {
             box = MakeChild(window, WC_BUTTONW, L"标题", BS_GROUPBOX | c.alignment, {10, 40, 10 + kWidth, 200});
-        });
+        }));
         ASSERT_EQ(RegisterContainer(box), 1);
         Repaint(box);
         const auto [first, last] = CaptionInk(box, kWidth);
@@ -82,13 +82,13 @@ TEST(GroupBoxLook, CaptionPlacementFollowsTheAlignmentBits) {
 // must come back every time.
 TEST(GroupBoxLook, StaysSkinnedWhenItsStateChanges) {
     HWND box = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         box = MakeChild(window, WC_BUTTONW, L"标题", BS_GROUPBOX | BS_LEFT, {10, 40, 250, 200});
-    });
+    }));
     ASSERT_EQ(RegisterContainer(box), 1);
     Repaint(box);
     const auto skinned = [&] {
-        Settle();
+        Settle(100);
         return GetRValue(PixelOf(box, {200, 5})) < 95 && GetRValue(PixelOf(box, {200, 6})) > 130 &&
                Near(PixelOf(box, {120, 80}), kGround, 3);
     };
@@ -107,10 +107,10 @@ TEST(GroupBoxLook, StaysSkinnedWhenItsStateChanges) {
 // button skin, which lightens the ground.
 TEST(GroupBoxLook, ControlInsideIsPaintedByItsSkin) {
     HWND box = nullptr, push = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         box = MakeChild(window, WC_BUTTONW, L"分组", BS_GROUPBOX, {10, 40, 250, 200});
         push = MakeChild(box, WC_BUTTONW, L"确定", BS_PUSHBUTTON, {20, 30, 140, 54});
-    });
+    }));
     ASSERT_EQ(RegisterContainer(box), 1);
     Repaint(box);
     Repaint(push);
@@ -128,7 +128,9 @@ TEST(PanelLook, FillAndTwoToneFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "alpha " << int{c.alpha});
         HWND panel = nullptr;
-        ContainerWindow w([&](HWND window) { panel = MakeChild(window, WC_STATICW, L"", 0, {20, 40, 220, 140}); });
+        SkinnedTestWindow w(ContainerWindow([&](HWND window) {
+            panel = MakeChild(window, WC_STATICW, L"", 0, {20, 40, 220, 140});
+        }));
         ASSERT_EQ(RegisterContainer(panel, true, RGB(200, 0, 0), c.alpha, true), 1);
         Repaint(panel);
         const COLORREF middle = PixelOf(panel, {100, 50});
@@ -142,7 +144,9 @@ TEST(PanelLook, FillAndTwoToneFrame) {
 TEST(PanelLook, MoveRepaintsOnlyATranslucentFill) {
     for (const BYTE alpha : {BYTE{255}, BYTE{100}}) {
         HWND panel = nullptr;
-        ContainerWindow w([&](HWND window) { panel = MakeChild(window, WC_STATICW, L"", 0, {20, 40, 220, 140}); });
+        SkinnedTestWindow w(ContainerWindow([&](HWND window) {
+            panel = MakeChild(window, WC_STATICW, L"", 0, {20, 40, 220, 140});
+        }));
         ASSERT_EQ(RegisterContainer(panel, true, RGB(0, 0, 200), alpha), 1);
         UpdateWindow(panel);
         ASSERT_FALSE(GetUpdateRect(panel, nullptr, FALSE));
@@ -155,12 +159,12 @@ TEST(PanelLook, MoveRepaintsOnlyATranslucentFill) {
 // children paint again over the new background; the others keep what they show.
 TEST(PanelLook, RepaintLetsTransparentChildrenPaintAgain) {
     HWND panel = nullptr, clear = nullptr, solid = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         // Clipping its children, so that invalidating the panel alone leaves them valid.
         panel = MakeChild(window, WC_STATICW, L"", WS_CLIPCHILDREN, {20, 40, 320, 240});
         clear = MakeChild(panel, WC_STATICW, L"透明", 0, {10, 10, 110, 40}, WS_EX_TRANSPARENT);
         solid = MakeChild(panel, WC_STATICW, L"实心", 0, {10, 60, 110, 90});
-    });
+    }));
     ASSERT_EQ(RegisterContainer(panel, true, 0, std::nullopt, true), 1);
     RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ASSERT_FALSE(w.Record().containers[0].needsFullPaint);
@@ -176,7 +180,7 @@ TEST(TabControlLook, PageFrameAndSelectedTab) {
     for (const DWORD side : {DWORD{0}, DWORD{TCS_BOTTOM}}) {
         SCOPED_TRACE(testing::Message() << "style " << side);
         HWND tabs = nullptr;
-        ContainerWindow w([&](HWND window) {
+        SkinnedTestWindow w(ContainerWindow([&](HWND window) {
             tabs = MakeChild(window, WC_TABCONTROLW, L"", side, {20, 40, 320, 240});
             TCITEMW item{};
             item.mask = TCIF_TEXT;
@@ -184,7 +188,7 @@ TEST(TabControlLook, PageFrameAndSelectedTab) {
             SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
             item.pszText = const_cast<wchar_t*>(L"第二页");
             SendMessageW(tabs, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&item));
-        });
+        }));
         ASSERT_EQ(RegisterContainer(tabs, true, 0, std::nullopt, false), 1);
         Repaint(tabs);
         RECT first{}, second{}, client{};
@@ -270,7 +274,7 @@ protected:
 
 TEST_F(ToolbarLook, DisabledButtonShowsItsIconGreyWithGreyPartsClear) {
     HWND toolbar = nullptr;
-    ContainerWindow w([&](HWND window) { toolbar = MakeToolbar(window); });
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) { toolbar = MakeToolbar(window); }));
     Repaint(toolbar);
     const POINT enabled = IconOf(toolbar, 0), disabled = IconOf(toolbar, 1), indeterminate = IconOf(toolbar, 2);
     auto at = [&](POINT icon, int dx) { return PixelOf(toolbar, {icon.x + dx, icon.y + 8}); };
@@ -284,7 +288,7 @@ TEST_F(ToolbarLook, DisabledButtonShowsItsIconGreyWithGreyPartsClear) {
 
 TEST_F(ToolbarLook, CheckedButtonShowsTheAccent) {
     HWND toolbar = nullptr;
-    ContainerWindow w([&](HWND window) { toolbar = MakeToolbar(window); });
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) { toolbar = MakeToolbar(window); }));
     SendMessageW(toolbar, TB_SETSTATE, 10, MAKELONG(TBSTATE_ENABLED | TBSTATE_CHECKED, 0));
     Repaint(toolbar);
     RECT rect{};
@@ -297,7 +301,7 @@ TEST_F(ToolbarLook, CheckedButtonShowsTheAccent) {
 
 TEST_F(ToolbarLook, DropDownButtonShowsItsArrow) {
     HWND toolbar = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         toolbar = MakeToolbar(window);
         SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
         TBBUTTON drop{};
@@ -306,7 +310,7 @@ TEST_F(ToolbarLook, DropDownButtonShowsItsArrow) {
         drop.fsState = TBSTATE_ENABLED;
         drop.fsStyle = BTNS_DROPDOWN;
         SendMessageW(toolbar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&drop));
-    });
+    }));
     Repaint(toolbar);
     RECT rect{};
     SendMessageW(toolbar, TB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&rect));
@@ -317,7 +321,7 @@ TEST_F(ToolbarLook, DropDownButtonShowsItsArrow) {
 
 TEST_F(ToolbarLook, RepaintingHoldsNoGdiObject) {
     HWND toolbar = nullptr, box = nullptr, tabs = nullptr, panel = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         toolbar = MakeToolbar(window);
         box = MakeChild(window, WC_BUTTONW, L"分组", BS_GROUPBOX | BS_CENTER, {10, 90, 200, 200});
         tabs = MakeChild(window, WC_TABCONTROLW, L"", 0, {210, 90, 400, 200});
@@ -326,7 +330,7 @@ TEST_F(ToolbarLook, RepaintingHoldsNoGdiObject) {
         item.pszText = const_cast<wchar_t*>(L"页");
         SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
         panel = MakeChild(window, WC_STATICW, L"", 0, {10, 210, 200, 300});
-    });
+    }));
     RegisterContainer(box, true, RGB(255, 255, 255), 100);
     RegisterContainer(tabs, true, RGB(255, 255, 255), 100);
     RegisterContainer(panel, true, RGB(0, 0, 255), 60, true);
@@ -334,7 +338,7 @@ TEST_F(ToolbarLook, RepaintingHoldsNoGdiObject) {
         for (HWND window : {toolbar, box, tabs, panel}) Repaint(window);
     };
     for (int i = 0; i < 20; ++i) round();
-    Settle();
+    Settle(100);
     EXPECT_FALSE(SaveScreenshot(w.Handle(), L"controls_containers").empty());
     const DWORD before = GdiObjectCount();
     for (int i = 0; i < 200; ++i) round();

@@ -27,12 +27,12 @@ constexpr RECT kBoxRect{10, 40, 210, 200};
 // A group box holding a push button and a check box, beside a loose push button.
 struct GroupWindow {
     HWND box = nullptr, push = nullptr, check = nullptr;
-    ContainerWindow w{[this](HWND window) {
+    SkinnedTestWindow w{ContainerWindow([this](HWND window) {
         box = MakeChild(window, WC_BUTTONW, L"分组", BS_GROUPBOX, kBoxRect);
         push = MakeChild(box, WC_BUTTONW, L"确定", BS_PUSHBUTTON, {12, 24, 100, 48});
         check = MakeChild(box, WC_BUTTONW, L"选项", BS_AUTOCHECKBOX, {12, 60, 120, 80});
         MakeChild(window, WC_BUTTONW, L"外面", BS_PUSHBUTTON, {240, 40, 320, 64});
-    }};
+    })};
 };
 
 TEST(ContainerRegistration, RecordsTheContainerAndSkinsTheControlsInside) {
@@ -137,7 +137,7 @@ TEST(ContainerRegistration, GroupBoxIsTheButtonTypeNotABit) {
         {WC_BUTTONW, BS_PUSHBUTTON, false},
         {WC_STATICW, BS_GROUPBOX, false},
     };
-    ContainerWindow w([](HWND) {});
+    SkinnedTestWindow w(ContainerWindow([](HWND) {}));
     for (const Case& c : cases) {
         const HWND window = MakeChild(w.Handle(), c.className, L"", c.style, {0, 30, 50, 60});
         EXPECT_EQ(IsGroupBox(window), c.groupBox) << "style " << c.style;
@@ -147,10 +147,10 @@ TEST(ContainerRegistration, GroupBoxIsTheButtonTypeNotABit) {
 
 TEST(ContainerRegistration, TabControlKeepsItsFontAndFindsItsTabHost) {
     HWND host = nullptr, tabs = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         host = MakeChild(window, WC_STATICW, L"", 0, {10, 30, 400, 300});
         tabs = MakeChild(host, WC_TABCONTROLW, L"", 0, {10, 10, 300, 200});
-    });
+    }));
     SetNumberProperty(host, kPropTabHostsPage, 1);
     ASSERT_EQ(RegisterContainer(tabs, false, 0, std::nullopt, false), 1);
     const ContainerElement& entry = w.Record().containers[0];
@@ -165,11 +165,11 @@ TEST(ContainerRegistration, TabControlKeepsItsFontAndFindsItsTabHost) {
 // answer replaces the control's previous brush and bitmap.
 TEST(ContainerRegistration, AnswersTheColourRequestsOfItsControls) {
     HWND box = nullptr, edit = nullptr, check = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         box = MakeChild(window, WC_BUTTONW, L"分组", BS_GROUPBOX, kBoxRect);
         edit = MakeChild(box, WC_EDITW, L"文字", WS_BORDER, {12, 24, 150, 48});
         check = MakeChild(box, WC_BUTTONW, L"选项", BS_AUTOCHECKBOX, {12, 60, 120, 80});
-    });
+    }));
     ASSERT_EQ(RegisterContainer(box), 1);
     SetPropW(edit, kPropTextColour, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(1, 2, 3))));
     Skin().controlOverlayEnabled = true;
@@ -194,10 +194,10 @@ TEST(ContainerRegistration, AnswersTheColourRequestsOfItsControls) {
 
 TEST(ContainerRegistration, SizingLaysOutItsDockedPanels) {
     HWND panel = nullptr, docked = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         panel = MakeChild(window, WC_STATICW, L"", 0, {10, 30, 310, 230});
         docked = MakeChild(panel, WC_STATICW, L"", 0, {0, 0, 10, 10});
-    });
+    }));
     ASSERT_EQ(RegisterContainer(panel, false), 1);
     w.Record().containers[0].dockedPanels.push_back(DockedPanel{docked, 40});
     w.Record().containers[0].needsFullPaint = false;
@@ -216,10 +216,10 @@ TEST(ContainerRegistration, SizingLaysOutItsDockedPanels) {
 // toolbar's, then its own. Registering its parent again keeps one of each.
 TEST(ContainerRegistration, ToolbarWithChildIsAContainerAndRegistersOnce) {
     HWND toolbar = nullptr, inside = nullptr;
-    ContainerWindow w([&](HWND window) {
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
         toolbar = MakeChild(window, TOOLBARCLASSNAMEW, L"", CCS_NORESIZE | CCS_NOPARENTALIGN, {10, 30, 300, 60});
         inside = MakeChild(toolbar, WC_BUTTONW, L"里面", BS_PUSHBUTTON, {200, 2, 280, 26});
-    });
+    }));
     SkinWindowRecord& record = w.Record();
     ASSERT_EQ(record.toolbars.Size(), 1);
     ASSERT_NE(ToolbarOf(toolbar), nullptr);

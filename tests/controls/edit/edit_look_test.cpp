@@ -27,7 +27,7 @@ void ExpectNear(COLORREF actual, COLORREF expected, const char* what) {
 }
 
 void Shot(HWND window, const wchar_t* name) {
-    Settle();
+    Settle(100);
     EXPECT_FALSE(SaveScreenshot(window, name).empty());
 }
 
@@ -36,28 +36,28 @@ TEST(EditLook, FrameStates) {
     const HWND edit = w.Child(kPlainEdit);
     const SIZE size = WindowSize(edit);
     const POINT top{size.cx / 2, 0}, inner{size.cx / 2, 1};
-    ExpectNear(FramePixel(edit, top), kPlainFrame, "plain");
-    ExpectNear(FramePixel(edit, inner), RGB(255, 255, 255), "inside the plain frame");
+    ExpectNear(WindowPixelOf(edit, top), kPlainFrame, "plain");
+    ExpectNear(WindowPixelOf(edit, inner), RGB(255, 255, 255), "inside the plain frame");
     Shot(w.Handle(), L"controls_edits_normal");
 
     SetFocus(edit);
-    Settle();
-    ExpectNear(FramePixel(edit, top), kFocusFrame, "focused");
+    Settle(100);
+    ExpectNear(WindowPixelOf(edit, top), kFocusFrame, "focused");
     Shot(w.Handle(), L"controls_edits_focused");
 
     // Hovering a focused edit shows the hot frame; its next paint shows the focus frame again.
     SendMessageW(edit, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-    ExpectNear(FramePixel(edit, top), kHotOuter, "hot, outer");
-    ExpectNear(FramePixel(edit, inner), kFocusFrame, "hot, inner");
+    ExpectNear(WindowPixelOf(edit, top), kHotOuter, "hot, outer");
+    ExpectNear(WindowPixelOf(edit, inner), kFocusFrame, "hot, inner");
     Shot(w.Handle(), L"controls_edits_hot");
     Repaint(edit);
-    ExpectNear(FramePixel(edit, top), kFocusFrame, "repainted under the mouse");
-    ExpectNear(FramePixel(edit, inner), RGB(255, 255, 255), "repainted, inside");
+    ExpectNear(WindowPixelOf(edit, top), kFocusFrame, "repainted under the mouse");
+    ExpectNear(WindowPixelOf(edit, inner), RGB(255, 255, 255), "repainted, inside");
 
     SendMessageW(edit, WM_MOUSELEAVE, 0, 0);
     SetFocus(nullptr);
     Repaint(edit);
-    ExpectNear(FramePixel(edit, top), kPlainFrame, "left and unfocused");
+    ExpectNear(WindowPixelOf(edit, top), kPlainFrame, "left and unfocused");
 }
 
 // With a fully transparent white layer the edit shows the skinned ground unchanged.
@@ -78,14 +78,14 @@ TEST(ComboLook, FrameButtonAndText) {
     SendMessageW(list, CB_SETCURSEL, 0, 0);
     Repaint(list);
     const SIZE size = WindowSize(list);
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kPlainFrame, "frame");
-    ExpectNear(FramePixel(list, {size.cx / 2, size.cy / 2}), RGB(255, 255, 255), "ground right of the text");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kPlainFrame, "frame");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, size.cy / 2}), RGB(255, 255, 255), "ground right of the text");
 
     // Black text from 2 pixels in, the arrow in the drop button: the darkest pixel of each area.
     const auto darkest = [&](int left, int right) {
         int dark = 3 * 255;
         for (int x = left; x < right; ++x) {
-            for (int y = 2; y < size.cy - 2; ++y) dark = std::min(dark, Brightness(FramePixel(list, {x, y})));
+            for (int y = 2; y < size.cy - 2; ++y) dark = std::min(dark, Brightness(WindowPixelOf(list, {x, y})));
         }
         return dark;
     };
@@ -94,18 +94,18 @@ TEST(ComboLook, FrameButtonAndText) {
     EXPECT_LT(darkest(size.cx - 14, size.cx - 6), 150) << "arrow";
 
     SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kComboAccent, "hot");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kComboAccent, "hot");
     Shot(w.Handle(), L"controls_combos_hot");
     SendMessageW(list, WM_MOUSELEAVE, 0, 0);
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kPlainFrame, "left");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kPlainFrame, "left");
 
     // Losing the focus keeps the accent frame until the next paint.
     SetFocus(list);
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kComboAccent, "focused");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kComboAccent, "focused");
     SetFocus(nullptr);
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kComboAccent, "unfocused, not yet repainted");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kComboAccent, "unfocused, not yet repainted");
     Repaint(list);
-    ExpectNear(FramePixel(list, {size.cx / 2, 0}), kPlainFrame, "repainted");
+    ExpectNear(WindowPixelOf(list, {size.cx / 2, 0}), kPlainFrame, "repainted");
     Shot(w.Handle(), L"controls_combos_normal");
 }
 
@@ -126,9 +126,9 @@ TEST(ComboLook, ChildrenShowThroughTheirHoles) {
         SetPixelV(WholeWindowDC(edit).Get(), inEdit.x, inEdit.y, kMarker);
         SetPixelV(WholeWindowDC(box).Get(), 2, 1, kMarker);
         PaintComboBox(box, true);
-        ExpectNear(FramePixel(box, inBox), kMarker, "the edit's own pixel");
-        ExpectNear(FramePixel(box, {2, 1}), RGB(255, 255, 255), "the box's own ground");
-        ExpectNear(FramePixel(box, {WindowSize(box).cx / 2, 0}), kComboAccent, "the box's frame");
+        ExpectNear(WindowPixelOf(box, inBox), kMarker, "the edit's own pixel");
+        ExpectNear(WindowPixelOf(box, {2, 1}), RGB(255, 255, 255), "the box's own ground");
+        ExpectNear(WindowPixelOf(box, {WindowSize(box).cx / 2, 0}), kComboAccent, "the box's frame");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "controls/common/overlaid_bitmap.h"
 #include "draw/gdi_handles.h"
 #include "tests/controls/edit/edit_fixture.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 
@@ -32,7 +33,7 @@ TEST(EditRegistration, EditsAndComboBoxesInBothModes) {
         for (const EditChild c : {kPlainEdit, kScrollingEdit}) {
             EXPECT_EQ(ProcedureOf(w.Child(c)), &EditWindowProc);
             EXPECT_NE(ReplacedOf(w.Child(c)), nullptr);
-            EXPECT_EQ(FindEditEntry(w.Index(), w.Child(c)), c + 1);
+            EXPECT_EQ(record.edits.Find(w.Child(c)), c + 1);
             EXPECT_EQ(GetPropW(w.Child(c), kPropTextColour), nullptr);
         }
         for (const EditChild c : {kDropDown, kDropDownList, kSimpleCombo}) {
@@ -57,7 +58,7 @@ TEST(EditRegistration, SimulatedBarsOnlyForTheBarsAtRegistration) {
     const HWND plain = w.Child(kPlainEdit);
     SetWindowLongPtrW(plain, GWL_STYLE, GetWindowLongPtrW(plain, GWL_STYLE) | WS_VSCROLL);
     SetWindowPos(plain, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    RegisterEditsAndComboBoxes(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(EditOf(plain)->verticalOverlay, nullptr);
 }
 
@@ -68,11 +69,11 @@ TEST(EditRegistration, SameParentTwice) {
     const HWND comboEdit = EditOfCombo(w.Child(kDropDown));
     const WNDPROC comboReplaced = ReplacedOf(w.Child(kDropDown));
     const WNDPROC editReplaced = ReplacedOf(comboEdit);
-    RegisterEditsAndComboBoxes(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
 
     EXPECT_EQ(w.Record().edits.Size(), 6);
     EXPECT_EQ(w.Record().comboBoxes.Size(), 6);
-    EXPECT_EQ(FindEditEntry(w.Index(), w.Child(kPlainEdit)), 1);
+    EXPECT_EQ(w.Record().edits.Find(w.Child(kPlainEdit)), 1);
     EXPECT_EQ(ComboOf(w.Child(kDropDown)), w.Record().comboBoxes.At(4));
     EXPECT_EQ(ReplacedOf(w.Child(kDropDown)), comboReplaced);
     EXPECT_EQ(ReplacedOf(comboEdit), editReplaced);
@@ -111,7 +112,7 @@ TEST(EditRegistration, OddAndEmptyControls) {
     for (const EditChild c : {kPlainEdit, kDropDown, kSimpleCombo}) {
         SetWindowPos(w.Child(c), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER);
     }
-    RegisterEditsAndComboBoxes(w.Index(), w.Handle());
+    RegisterChildControls(w.Index(), w.Handle());
     for (const EditChild c : {kPlainEdit, kScrollingEdit, kDropDown, kDropDownList, kSimpleCombo}) {
         const HWND control = w.Child(c);
         for (const UINT message : {WM_MOUSEMOVE, WM_MOUSELEAVE, WM_NCPAINT, WM_SETFOCUS, WM_KILLFOCUS, WM_LBUTTONDOWN,
@@ -125,7 +126,7 @@ TEST(EditRegistration, OddAndEmptyControls) {
     const WindowDC dc(empty);
     SendMessageW(w.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(empty));
     PaintComboBox(w.Child(kSimpleCombo), true);
-    Settle();
+    Settle(100);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ TEST(EditScrollBars, OverlayFollowsTheNativeBar) {
     const HWND edit = w.Child(kScrollingEdit);
     const EditEntry* entry = EditOf(edit);
     ASSERT_NE(entry, nullptr);
-    Settle();
+    Settle(100);
     SCROLLBARINFO bar{};
     bar.cbSize = sizeof bar;
     ASSERT_TRUE(GetScrollBarInfo(edit, OBJID_VSCROLL, &bar));
@@ -160,7 +161,7 @@ TEST(EditScrollBars, OverlayFollowsTheNativeBar) {
     // Text typed at the end scrolls the edit; the window's command refresh repaints the bar.
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n0"));
-    Settle();
+    Settle(100);
     EXPECT_GT(entry->verticalParts.thumb.top, top);
 }
 

@@ -39,8 +39,8 @@ protected:
     COLORREF Low(HWND header, int x) const { return PixelOf(header, {x, HeaderHeight(header) - 2}); }
     COLORREF High(HWND header, int x) const { return PixelOf(header, {x, 1}); }
 
-    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, 0, {20, 20, 320, 140}},
-                  {WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER, 0, {20, 160, 320, 280}}}};
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 320, 140}},
+                  {WC_LISTVIEWW, LVS_REPORT | LVS_NOSORTHEADER, {20, 160, 320, 280}}}};
 };
 
 // Five pixels each side of a divider belong to it: 3 pixels from it no item is hot, 6 pixels
@@ -113,7 +113,7 @@ TEST_F(Header, LastColumnPaintedToTheListsEdge) {
 
 // A list view without columns: nothing to paint, nothing under the pointer.
 TEST(HeaderWithoutItems, PaintsAndHoversQuietly) {
-    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, 0, {20, 20, 320, 140}}}};
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 320, 140}}}};
     const HWND header = HeaderOfList(w.Child(0));
     const int number = w.Record().headers.Find(header);
     ASSERT_GT(number, 0);
@@ -130,8 +130,8 @@ TEST(HeaderImageList, NeverReleasedByTheSkin) {
     ASSERT_NE(images, nullptr);
     ImageList_AddIcon(images, LoadIconW(nullptr, IDI_APPLICATION));
     {
-        ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_SHAREIMAGELISTS, 0, {20, 20, 320, 140}},
-                      {WC_HEADERW, HDS_BUTTONS, 0, {20, 160, 320, 184}}}};
+        ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_SHAREIMAGELISTS, {20, 20, 320, 140}},
+                      {WC_HEADERW, HDS_BUTTONS, {20, 160, 320, 184}}}};
         SendMessageW(w.Child(0), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
         const HWND listHeader = HeaderOfList(w.Child(0));
         for (HWND header : {listHeader, w.Child(1)}) {

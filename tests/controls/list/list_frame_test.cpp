@@ -32,7 +32,8 @@ TEST(ClientRectInWindow, CentresTheClientBesideNativeBars) {
         {0, 0, {0, 0, 200, 100}},
     };
     for (const Case& c : cases) {
-        ListWindow w{{{WC_LISTBOXW, c.style | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL, c.exStyle, {10, 10, 210, 110}}}};
+        ListWindow w{
+            {{WC_LISTBOXW, c.style | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL, {10, 10, 210, 110}, L"", c.exStyle}}};
         const RECT r = ClientRectInWindow(w.Child(0));
         EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}),
                   (std::array{c.expected.left, c.expected.top, c.expected.right, c.expected.bottom}))
@@ -54,8 +55,8 @@ protected:
     }
 
     // 200 × 100 with a 2-pixel client edge.
-    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, WS_EX_CLIENTEDGE, {20, 20, 220, 120}},
-                  {WC_LISTBOXW, LBS_NOINTEGRALHEIGHT, 0, {240, 20, 340, 120}}}};
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 220, 120}, L"", WS_EX_CLIENTEDGE},
+                  {WC_LISTBOXW, LBS_NOINTEGRALHEIGHT, {240, 20, 340, 120}}}};
 };
 
 // The ring outside the client is opaque white; the border is faint black when idle, two accent

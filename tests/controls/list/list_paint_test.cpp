@@ -30,8 +30,8 @@ void AddTreeItem(HWND tree, const wchar_t* text) {
 }
 
 ListWindow Lists(Translucent translucent) {
-    return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, WS_EX_CLIENTEDGE, {20, 20, 240, 160}},
-                       {WC_TREEVIEWW, TVS_HASLINES, WS_EX_CLIENTEDGE, {260, 20, 480, 160}}},
+    return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE},
+                       {WC_TREEVIEWW, TVS_HASLINES, {260, 20, 480, 160}, L"", WS_EX_CLIENTEDGE}},
                       translucent};
 }
 
@@ -81,9 +81,9 @@ TEST(ListPainting, TranslucentRowsKeepTheirText) {
 // empty list still wears its frame.
 TEST(ListPainting, EmptyHugeAndZeroSizedLists) {
     for (const Translucent translucent : {Translucent::kNo, Translucent::kYes}) {
-        const ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, WS_EX_CLIENTEDGE, {20, 20, 240, 160}},
-                            {WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, WS_EX_CLIENTEDGE, {260, 20, 480, 160}},
-                            {WC_LISTBOXW, WS_BORDER | WS_VSCROLL, 0, {20, 180, 20, 180}}},
+        const ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE},
+                            {WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA, {260, 20, 480, 160}, L"", WS_EX_CLIENTEDGE},
+                            {WC_LISTBOXW, WS_BORDER | WS_VSCROLL, {20, 180, 20, 180}}},
                            translucent};
         AddColumn(w.Child(0), 100, L"空");
         AddColumn(w.Child(1), 100, L"多");

@@ -19,14 +19,14 @@ HWND HeaderOfList(HWND listView) { return reinterpret_cast<HWND>(SendMessageW(li
 
 class ListRegistration : public ::testing::Test {
 protected:
-    ListWindow w{{{WC_LISTBOXW, WS_BORDER | WS_VSCROLL, 0, {10, 10, 110, 110}},
-                  {WC_COMBOBOXW, CBS_SIMPLE, 0, {120, 10, 220, 110}},
-                  {WC_COMBOBOXW, CBS_DROPDOWN, 0, {230, 10, 330, 110}},
-                  {WC_LISTVIEWW, LVS_REPORT, WS_EX_CLIENTEDGE, {10, 120, 210, 220}},
-                  {WC_LISTVIEWW, LVS_REPORT | kSortAscending, WS_EX_CLIENTEDGE, {220, 120, 420, 220}},
-                  {WC_TREEVIEWW, 0, WS_EX_CLIENTEDGE, {10, 230, 210, 330}},
-                  {WC_IPADDRESSW, 0, 0, {220, 230, 380, 254}},
-                  {DATETIMEPICK_CLASSW, 0, 0, {220, 270, 380, 294}}}};
+    ListWindow w{{{WC_LISTBOXW, WS_BORDER | WS_VSCROLL, {10, 10, 110, 110}},
+                  {WC_COMBOBOXW, CBS_SIMPLE, {120, 10, 220, 110}},
+                  {WC_COMBOBOXW, CBS_DROPDOWN, {230, 10, 330, 110}},
+                  {WC_LISTVIEWW, LVS_REPORT, {10, 120, 210, 220}, L"", WS_EX_CLIENTEDGE},
+                  {WC_LISTVIEWW, LVS_REPORT | kSortAscending, {220, 120, 420, 220}, L"", WS_EX_CLIENTEDGE},
+                  {WC_TREEVIEWW, 0, {10, 230, 210, 330}, L"", WS_EX_CLIENTEDGE},
+                  {WC_IPADDRESSW, 0, {220, 230, 380, 254}},
+                  {DATETIMEPICK_CLASSW, 0, {220, 270, 380, 294}}}};
 
     std::vector<HWND> Lists() const {
         std::vector<HWND> windows;
@@ -82,10 +82,10 @@ TEST_F(ListRegistration, RegisteringAgainChangesNothing) {
 // In translucent mode list views draw their texts without a ground and trees draw theirs in the
 // colour that their painting keys away.
 TEST(ListRegistrationTranslucent, ClearsListAndTreeGrounds) {
-    ListWindow plain{{{WC_LISTVIEWW, LVS_REPORT, 0, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, 0, {10, 120, 210, 220}}}};
+    ListWindow plain{{{WC_LISTVIEWW, LVS_REPORT, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, {10, 120, 210, 220}}}};
     EXPECT_NE(SendMessageW(plain.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
 
-    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, 0, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, 0, {10, 120, 210, 220}}},
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, {10, 120, 210, 220}}},
                  Translucent::kYes};
     EXPECT_EQ(SendMessageW(w.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
     EXPECT_EQ(SendMessageW(w.Child(1), TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(0xFF, 0, 0xFF)));

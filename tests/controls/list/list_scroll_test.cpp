@@ -18,8 +18,7 @@ protected:
     const ListEntry& Entry() const { return *ListOf(List()); }
     LONG ThumbTop() const { return Entry().verticalParts.thumb.top; }
 
-    ListWindow w{{{WC_LISTBOXW, WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT, 0, {20, 20, 220, 220}}},
-                 Translucent::kYes};
+    ListWindow w{{{WC_LISTBOXW, WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT, {20, 20, 220, 220}}}, Translucent::kYes};
 };
 
 TEST_F(ListScrolling, OverlayCoversTheNativeBar) {

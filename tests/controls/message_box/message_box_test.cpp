@@ -301,7 +301,7 @@ TEST(MessageBoxDressing, ABoxClosedWhileFadingInLeavesNoThread) {
 
 // A failure box on a worker while a help answer is open on the window's own thread.
 TEST(MessageBoxDressing, TwoBoxesAtOnceBothFadeInAndBothClose) {
-    test::ButtonWindow owner({});
+    test::SkinnedTestWindow owner(test::ControlWindow());
     const int recordsBefore = TheSkinTable().Size();
     ShownBox failure(L"抱歉,获取软件信息失败,确定后自动关闭盒子！", MB_ICONEXCLAMATION);
     ASSERT_TRUE(failure.Wait());
@@ -324,7 +324,8 @@ TEST(MessageBoxDressing, TwoBoxesAtOnceBothFadeInAndBothClose) {
 
 // Boxes come and go on a worker while this thread paints a skinned window and its buttons.
 TEST(MessageBoxDressing, BoxesOnAWorkerRegisterWhileTheWindowPaints) {
-    test::ButtonWindow window({{L"一", BS_PUSHBUTTON, {20, 40, 120, 70}}, {L"二", BS_PUSHBUTTON, {20, 80, 120, 110}}});
+    test::SkinnedTestWindow window(test::ControlWindow(
+        {{L"BUTTON", BS_PUSHBUTTON, {20, 40, 120, 70}, L"一"}, {L"BUTTON", BS_PUSHBUTTON, {20, 80, 120, 110}, L"二"}}));
     const int recordsBefore = TheSkinTable().Size();
     std::atomic<bool> finished{false};
     std::thread worker([&] {

@@ -35,7 +35,7 @@ PictureItemOptions Selected() {
 int DarkPixels(HWND box, RECT area) {
     int dark = 0;
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) dark += Brightness(ScreenPixel(box, {x, y})) < 200;
+        for (int x = area.left; x < area.right; ++x) dark += Brightness(PixelOf(box, {x, y})) < 200;
     }
     return dark;
 }
@@ -46,7 +46,7 @@ TEST(PictureButtonLayout, OneCellInALargerBoxLeavesTheRemainderToTheBackground) 
     PictureButton strip;
     ASSERT_GT(strip.Attach(box, 85, 75, 0, 0, true), 0);
     ASSERT_TRUE(strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"软件首页", 0, Selected()));
-    PaintNow(box);
+    Repaint(box);
 
     const auto rect = strip.GetItemRect(1);
     ASSERT_TRUE(rect);
@@ -57,16 +57,16 @@ TEST(PictureButtonLayout, OneCellInALargerBoxLeavesTheRemainderToTheBackground) 
     EXPECT_TRUE(strip.IsItemSelected(1));
     // The right 3 columns, and the rows below the item's shadow.
     for (int y = 0; y < 80; ++y) {
-        for (int x = 85; x < 88; ++x) ASSERT_TRUE(Near(ScreenPixel(box, {x, y}), kStripGround, 2)) << x << "," << y;
+        for (int x = 85; x < 88; ++x) ASSERT_TRUE(Near(PixelOf(box, {x, y}), kStripGround, 2)) << x << "," << y;
     }
     for (int x = 0; x < 88; ++x) {
-        for (int y = 78; y < 80; ++y) ASSERT_TRUE(Near(ScreenPixel(box, {x, y}), kStripGround, 2)) << x << "," << y;
+        for (int y = 78; y < 80; ++y) ASSERT_TRUE(Near(PixelOf(box, {x, y}), kStripGround, 2)) << x << "," << y;
     }
     // The picture, 50.4 pixels square at (17.3, 3): its red ground left of the house.
-    const COLORREF red = ScreenPixel(box, {22, 29});
+    const COLORREF red = PixelOf(box, {22, 29});
     EXPECT_GT(GetRValue(red) - GetGValue(red), 60) << std::hex << red;
     // The selected look's gloss lightens the ground; the black caption lies under the picture.
-    EXPECT_GT(Brightness(ScreenPixel(box, kGlossProbe)), Brightness(kStripGround) + 30);
+    EXPECT_GT(Brightness(PixelOf(box, kGlossProbe)), Brightness(kStripGround) + 30);
     EXPECT_GE(DarkPixels(box, RECT{10, 57, 75, 72}), 20);
     SaveScreenshot(window.Handle(), L"picture_button_layout");
 }
@@ -97,20 +97,20 @@ TEST(PictureButtonHover, FadesInOverEightStepsAndOutBackToTheNormalLook) {
     PictureButton strip;
     strip.Attach(box, 85, 75, 0, 0, true);
     strip.AddItem(TilePictureBytes(TilePicture::kStar), L"热门活动", 0, Selected());
-    PaintNow(box);
-    const int normal = Brightness(ScreenPixel(box, kGlossProbe));
+    Repaint(box);
+    const int normal = Brightness(PixelOf(box, kGlossProbe));
 
     MoveTo(box, kFirst);
     Hover(box);
     std::vector<int> in;
     for (int step = 0; step < 9; ++step) {
         Tick(box);
-        in.push_back(Brightness(ScreenPixel(box, kGlossProbe)));
+        in.push_back(Brightness(PixelOf(box, kGlossProbe)));
     }
     EXPECT_GT(in[0], normal);
     for (int step = 1; step < 8; ++step) EXPECT_GT(in[step], in[step - 1]) << "fade-in step " << step + 1;
     EXPECT_EQ(in[8], in[7]) << "the highlight stays at its full alpha";
-    Pump(100);  // the screen takes what was drawn once messages flow
+    Settle(100);  // the screen takes what was drawn once messages flow
     SaveScreenshot(window.Handle(), L"picture_button_hot");
     EXPECT_FALSE(HoverTimerWasRunning(box)) << "nothing left to fade";
 
@@ -118,7 +118,7 @@ TEST(PictureButtonHover, FadesInOverEightStepsAndOutBackToTheNormalLook) {
     std::vector<int> out;
     for (int step = 0; step < 8; ++step) {
         Tick(box);
-        out.push_back(Brightness(ScreenPixel(box, kGlossProbe)));
+        out.push_back(Brightness(PixelOf(box, kGlossProbe)));
     }
     EXPECT_LT(out[0], in[7]);
     for (int step = 1; step < 8; ++step) EXPECT_LT(out[step], out[step - 1]) << "fade-out step " << step + 1;
@@ -139,16 +139,16 @@ TEST(PictureButtonHover, QuickInAndOutLeavesNothingHighlightedAndTheTimerStopped
         PictureButton strip;
         strip.Attach(box, 85, 75, 0, 0, true);
         strip.AddItem(TilePictureBytes(TilePicture::kDrop), L"最新活动", 0, Selected());
-        PaintNow(box);
-        const COLORREF normal = ScreenPixel(box, kGlossProbe);
+        Repaint(box);
+        const COLORREF normal = PixelOf(box, kGlossProbe);
 
         MoveTo(box, kFirst);
         if (ticksBeforeLeaving >= 0) Hover(box);  // -1: left before any hover notification
         for (int i = 0; i < ticksBeforeLeaving; ++i) Tick(box);
         Leave(box);
-        Pump(400);
+        Settle(400);
 
-        EXPECT_TRUE(Near(ScreenPixel(box, kGlossProbe), normal, 3)) << ticksBeforeLeaving;
+        EXPECT_TRUE(Near(PixelOf(box, kGlossProbe), normal, 3)) << ticksBeforeLeaving;
         EXPECT_FALSE(HoverTimerWasRunning(box)) << ticksBeforeLeaving;
         EXPECT_EQ(StripRecord(strip).fadeOut.item, 0) << ticksBeforeLeaving;
     }
@@ -163,9 +163,9 @@ TEST(PictureButtonHover, MovingBetweenItemsFadesOneOutAndTheOtherIn) {
     strip.Attach(box, 85, 75);
     strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0);
     strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
-    PaintNow(box);
+    Repaint(box);
     const POINT secondProbe{90 + kGlossProbe.x, kGlossProbe.y};
-    const COLORREF firstNormal = ScreenPixel(box, kGlossProbe), secondNormal = ScreenPixel(box, secondProbe);
+    const COLORREF firstNormal = PixelOf(box, kGlossProbe), secondNormal = PixelOf(box, secondProbe);
 
     MoveTo(box, kFirst);
     Hover(box);
@@ -173,8 +173,8 @@ TEST(PictureButtonHover, MovingBetweenItemsFadesOneOutAndTheOtherIn) {
     MoveTo(box, kSecond);
     for (int i = 0; i < 8; ++i) Tick(box);
 
-    EXPECT_TRUE(Near(ScreenPixel(box, kGlossProbe), firstNormal, 3));
-    EXPECT_GT(Brightness(ScreenPixel(box, secondProbe)), Brightness(secondNormal) + 30);
+    EXPECT_TRUE(Near(PixelOf(box, kGlossProbe), firstNormal, 3));
+    EXPECT_GT(Brightness(PixelOf(box, secondProbe)), Brightness(secondNormal) + 30);
     EXPECT_EQ(StripRecord(strip).hoverItem, 2);
     EXPECT_FALSE(HoverTimerWasRunning(box));
 }
@@ -290,9 +290,9 @@ TEST(PictureButtonOperations, APictureThatDoesNotLoadDrawsNothing) {
         PictureButton strip;
         strip.Attach(box, 85, 75, 0, 0, true);
         ASSERT_TRUE(strip.AddItem(bad, L"坏图", 0, Selected()));
-        PaintNow(box);
+        Repaint(box);
         // The gloss is a vertical gradient: one row has one colour across the picture's place.
-        EXPECT_TRUE(Near(ScreenPixel(box, {42, 28}), ScreenPixel(box, {8, 28}), 3)) << bad.size();
+        EXPECT_TRUE(Near(PixelOf(box, {42, 28}), PixelOf(box, {8, 28}), 3)) << bad.size();
         EXPECT_GE(DarkPixels(box, RECT{10, 57, 75, 72}), 10) << bad.size();
     }
 }
@@ -330,15 +330,15 @@ TEST(PictureButtonRepaint, RebuildsOverAFreshBackground) {
         PictureButton strip;
         strip.Attach(box, 85, 75, 0, 0, true);
         strip.AddItem(TilePictureBytes(TilePicture::kCheckMark), L"友情链接", 0, Selected());
-        PaintNow(box);
+        Repaint(box);
         constexpr COLORREF kNewGround = RGB(200, 60, 30);
-        window.FillGround(kNewGround);
+        window.FillBack(kNewGround);
         InvalidateRect(box, nullptr, FALSE);
         UpdateWindow(box);
-        EXPECT_TRUE(Near(ScreenPixel(box, {86, 40}), kStripGround, 2)) << trigger.name;
+        EXPECT_TRUE(Near(PixelOf(box, {86, 40}), kStripGround, 2)) << trigger.name;
         trigger.run(strip);
         UpdateWindow(box);
-        EXPECT_TRUE(Near(ScreenPixel(box, {86, 40}), kNewGround, 2)) << trigger.name;
+        EXPECT_TRUE(Near(PixelOf(box, {86, 40}), kNewGround, 2)) << trigger.name;
     }
 }
 
@@ -353,7 +353,7 @@ TEST(PictureButtonRecords, StripsComeAndGoWithoutLeaks) {
         tip.tipText = L"提示";
         strip.AddItem(TilePictureBytes(TilePicture::kLoudspeaker), L"一", 0, tip);
         strip.AddItem(TilePictureBytes(TilePicture::kClipboard), L"二", 0, tip);
-        PaintNow(box);
+        Repaint(box);
         MoveTo(box, kFirst);
         Hover(box);
         for (int i = 0; i < 3; ++i) Tick(box);
@@ -390,7 +390,7 @@ TEST(PictureButtonHover, OneStepTakesAFractionOfItsPeriod) {
     PictureButton strip;
     strip.Attach(box, 85, 75, 0, 0, true);
     strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"软件首页", 0, Selected());
-    PaintNow(box);
+    Repaint(box);
     constexpr int kRounds = 25;
     const double wallStart = WallMicroseconds(), cpuStart = ThreadMicroseconds();
     for (int round = 0; round < kRounds; ++round) {

@@ -30,13 +30,13 @@ protected:
     HWND UpDown() const { return w.Child(1); }
     HWND LeftRight() const { return w.Child(2); }
 
-    RangeWindow w{{{TRACKBAR_CLASSW, TBS_AUTOTICKS, {10, 40, 290, 70}},
-                   {UPDOWN_CLASSW, 0, {10, 90, 30, 134}, SetUpDownRange},
-                   {UPDOWN_CLASSW, UDS_HORZ, {50, 90, 94, 112}, SetUpDownRange},
-                   {PROGRESS_CLASSW, 0, {10, 150, 290, 168}},
-                   {TRACKBAR_CLASSW, 0, {300, 40, 300, 40}},
-                   {PROGRESS_CLASSW, 0, {300, 60, 300, 60}},
-                   {UPDOWN_CLASSW, 0, {300, 80, 300, 80}}}};
+    SkinnedTestWindow w{RangeWindow({{TRACKBAR_CLASSW, TBS_AUTOTICKS, {10, 40, 290, 70}},
+                                     {UPDOWN_CLASSW, 0, {10, 90, 30, 134}, L"", 0, SetUpDownRange},
+                                     {UPDOWN_CLASSW, UDS_HORZ, {50, 90, 94, 112}, L"", 0, SetUpDownRange},
+                                     {PROGRESS_CLASSW, 0, {10, 150, 290, 168}},
+                                     {TRACKBAR_CLASSW, 0, {300, 40, 300, 40}},
+                                     {PROGRESS_CLASSW, 0, {300, 60, 300, 60}},
+                                     {UPDOWN_CLASSW, 0, {300, 80, 300, 80}}})};
     static constexpr size_t kControls = 7;
 };
 
@@ -107,7 +107,7 @@ TEST_F(RangeBehaviour, UpDownLightsTheHalfUnderTheMouse) {
         InvalidateRect(c.control, nullptr, FALSE);
         UpdateWindow(c.control);
         EXPECT_EQ(WindowPixelOf(c.control, c.second), secondLit) << "a paint of its own lit the other half";
-        Settle();
+        Settle(0);
         SaveScreenshot(w.Handle(), c.control == UpDown() ? L"controls_up_down_hot" : L"controls_left_right_hot");
         Leave(c.control);
         EXPECT_EQ(WindowPixelOf(c.control, c.second), secondNormal);
@@ -125,7 +125,7 @@ TEST_F(RangeBehaviour, UpDownPressedLook) {
     UpdateWindow(UpDown());
     EXPECT_GT(Redness(WindowPixelOf(UpDown(), start)), Redness(hot) + 10)
         << Hex(hot) << " " << Hex(WindowPixelOf(UpDown(), start));
-    Settle();
+    Settle(0);
     SaveScreenshot(w.Handle(), L"controls_up_down_pressed");
     SendMessageW(UpDown(), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     EXPECT_FALSE(UpDownOf(UpDown())->pressed);

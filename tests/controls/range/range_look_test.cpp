@@ -47,9 +47,9 @@ protected:
     HWND Vertical() const { return w.Child(1); }
     HWND Selection() const { return w.Child(2); }
 
-    RangeWindow w{{{TRACKBAR_CLASSW, TBS_AUTOTICKS, {10, 40, 290, 70}},
-                   {TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_VERT, {300, 40, 332, 180}},
-                   {TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_ENABLESELRANGE, {10, 90, 290, 120}}}};
+    SkinnedTestWindow w{RangeWindow({{TRACKBAR_CLASSW, TBS_AUTOTICKS, {10, 40, 290, 70}},
+                                     {TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_VERT, {300, 40, 332, 180}},
+                                     {TRACKBAR_CLASSW, TBS_AUTOTICKS | TBS_ENABLESELRANGE, {10, 90, 290, 120}}})};
 };
 
 // The accent line runs from the channel's start to the thumb; at the maximum it reaches 10
@@ -81,7 +81,7 @@ TEST_F(TrackbarLook, AtTheMaximumLineAndDotReachFurther) {
             }
         }
     }
-    Settle();
+    Settle(0);
     SaveScreenshot(w.Handle(), L"controls_trackbars_normal");
 }
 
@@ -93,7 +93,7 @@ TEST_F(TrackbarLook, HotDotIsLargerAndHigher) {
     SendMessageW(Horizontal(), WM_MOUSEMOVE, 0, MAKELPARAM(thumb.left + 5, 15));
     EXPECT_GT(Brightness(WindowPixelOf(Horizontal(), above)), Brightness(normal) + 60)
         << Hex(normal) << " " << Hex(WindowPixelOf(Horizontal(), above));
-    Settle();
+    Settle(0);
     SaveScreenshot(w.Handle(), L"controls_trackbars_hot");
     SendMessageW(Horizontal(), WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(WindowPixelOf(Horizontal(), above), normal);
@@ -110,7 +110,7 @@ TEST_F(TrackbarLook, SelectionMarkShowsTheSelectedPart) {
     const COLORREF inside = WindowPixelOf(Selection(), {c.left + length * 4 / 10, line});
     const COLORREF outside = WindowPixelOf(Selection(), {c.left + length * 8 / 10, line});
     EXPECT_GT(Brightness(inside), Brightness(outside) + 150) << Hex(inside) << " " << Hex(outside);
-    Settle();
+    Settle(0);
     SaveScreenshot(w.Handle(), L"controls_trackbars_selection");
 }
 
@@ -150,11 +150,11 @@ protected:
     static void Part(HWND bar) { Set(bar, 0, 100, 60); }
     static void NoRange(HWND bar) { Set(bar, 7, 7, 7); }
 
-    RangeWindow w{{{PROGRESS_CLASSW, 0, {10, 40, 290, 58}, Empty},
-                   {PROGRESS_CLASSW, 0, {10, 70, 290, 88}, Part},
-                   {PROGRESS_CLASSW, 0, {10, 100, 290, 118}, NoRange},
-                   {PROGRESS_CLASSW, PBS_VERTICAL, {300, 40, 318, 180}, Part},
-                   {PROGRESS_CLASSW, WS_BORDER, {10, 130, 290, 148}, Part}}};
+    SkinnedTestWindow w{RangeWindow({{PROGRESS_CLASSW, 0, {10, 40, 290, 58}, L"", 0, Empty},
+                                     {PROGRESS_CLASSW, 0, {10, 70, 290, 88}, L"", 0, Part},
+                                     {PROGRESS_CLASSW, 0, {10, 100, 290, 118}, L"", 0, NoRange},
+                                     {PROGRESS_CLASSW, PBS_VERTICAL, {300, 40, 318, 180}, L"", 0, Part},
+                                     {PROGRESS_CLASSW, WS_BORDER, {10, 130, 290, 148}, L"", 0, Part}})};
 };
 
 // At 0 and with low = high only frame and trough show, the same in both; at 60 % the accent bar
@@ -172,7 +172,7 @@ TEST_F(ProgressLook, FrameTroughAndBar) {
     EXPECT_TRUE(Near(WindowPixelOf(part, {200, 9}), WindowPixelOf(empty, {200, 9}), 2));
     EXPECT_GT(Redness(WindowPixelOf(vertical, {12, 120})), 60) << Hex(WindowPixelOf(vertical, {12, 120}));
     EXPECT_LE(std::abs(Redness(WindowPixelOf(vertical, {9, 30}))), 3);
-    Settle();
+    Settle(0);
     SaveScreenshot(w.Handle(), L"controls_progress_bars");
 
     // A frame of the platform's is painted over too: the look covers the whole window.
@@ -184,7 +184,7 @@ TEST_F(ProgressLook, FrameTroughAndBar) {
 
     // A new position shows in the skin's look, never in the platform's.
     SendMessageW(empty, PBM_SETPOS, 90, 0);
-    Settle();
+    Settle(0);
     UpdateWindow(empty);
     EXPECT_GT(Redness(WindowPixelOf(empty, {200, 12})), 60) << Hex(WindowPixelOf(empty, {200, 12}));
 }

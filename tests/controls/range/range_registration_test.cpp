@@ -1,9 +1,9 @@
 // Which trackbars, progress bars and up-down controls the skin takes, what it reads from their
 // styles, and that nothing is taken twice or late.
 #include "controls/range/range_entries.h"
-#include "controls/range/range_registration.h"
 #include "controls/range/range_window_procs.h"
 #include "tests/controls/range/range_fixture.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -44,7 +44,7 @@ TEST(RangeRegistration, TrackbarFieldsFollowTheStyle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.style);
-        RangeWindow w({{TRACKBAR_CLASSW, c.style, {10, 40, 150, 150}}});
+        SkinnedTestWindow w(RangeWindow({{TRACKBAR_CLASSW, c.style, {10, 40, 150, 150}}}));
         ASSERT_EQ(w.Record().trackbars.Size(), 1);
         const TrackbarEntry* entry = TrackbarOf(w.Child(0));
         ASSERT_NE(entry, nullptr);
@@ -57,11 +57,11 @@ TEST(RangeRegistration, TrackbarFieldsFollowTheStyle) {
 }
 
 TEST(RangeRegistration, EachClassGoesToItsOwnArrayInOrder) {
-    RangeWindow w({{PROGRESS_CLASSW, 0, {10, 40, 200, 58}},
-                   {PROGRESS_CLASSW, PBS_VERTICAL, {10, 70, 28, 200}},
-                   {UPDOWN_CLASSW, 0, {40, 70, 60, 114}},
-                   {UPDOWN_CLASSW, UDS_HORZ, {70, 70, 114, 92}},
-                   {TRACKBAR_CLASSW, 0, {120, 100, 300, 130}}});
+    SkinnedTestWindow w(RangeWindow({{PROGRESS_CLASSW, 0, {10, 40, 200, 58}},
+                                     {PROGRESS_CLASSW, PBS_VERTICAL, {10, 70, 28, 200}},
+                                     {UPDOWN_CLASSW, 0, {40, 70, 60, 114}},
+                                     {UPDOWN_CLASSW, UDS_HORZ, {70, 70, 114, 92}},
+                                     {TRACKBAR_CLASSW, 0, {120, 100, 300, 130}}}));
     EXPECT_EQ(w.Record().progressBars.Size(), 2);
     EXPECT_EQ(w.Record().upDowns.Size(), 2);
     EXPECT_EQ(w.Record().trackbars.Size(), 1);
@@ -82,12 +82,10 @@ TEST(RangeRegistration, EachClassGoesToItsOwnArrayInOrder) {
 // A parent registered again (by a container or a message box) keeps one element and one
 // subclassing per control: a second subclassing would call itself as the replaced procedure.
 TEST(RangeRegistration, TheSameParentTwiceRegistersEachControlOnce) {
-    RangeWindow w({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}},
-                   {PROGRESS_CLASSW, 0, {10, 80, 200, 98}},
-                   {UPDOWN_CLASSW, 0, {10, 110, 30, 154}}});
-    RegisterTrackbars(w.Index(), w.Handle());
-    RegisterProgressBars(w.Index(), w.Handle());
-    RegisterUpDowns(w.Index(), w.Handle());
+    SkinnedTestWindow w(RangeWindow({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}},
+                                     {PROGRESS_CLASSW, 0, {10, 80, 200, 98}},
+                                     {UPDOWN_CLASSW, 0, {10, 110, 30, 154}}}));
+    RegisterChildControls(w.Index(), w.Handle());
     EXPECT_EQ(w.Record().trackbars.Size(), 1);
     EXPECT_EQ(w.Record().progressBars.Size(), 1);
     EXPECT_EQ(w.Record().upDowns.Size(), 1);
@@ -105,9 +103,9 @@ TEST(RangeRegistration, TheSameParentTwiceRegistersEachControlOnce) {
 
 TEST(RangeRegistration, NothingWhenChildControlsAreNotSkinned) {
     SetSkinOptions(false);
-    RangeWindow w({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}}, {PROGRESS_CLASSW, 0, {10, 80, 200, 98}}});
-    RegisterTrackbars(w.Index(), w.Handle());
-    RegisterProgressBars(w.Index(), w.Handle());
+    SkinnedTestWindow w(
+        RangeWindow({{TRACKBAR_CLASSW, 0, {10, 40, 200, 70}}, {PROGRESS_CLASSW, 0, {10, 80, 200, 98}}}));
+    RegisterChildControls(w.Index(), w.Handle());
     SetSkinOptions(true);
     EXPECT_EQ(w.Record().trackbars.Size(), 0);
     EXPECT_EQ(w.Record().progressBars.Size(), 0);
@@ -115,7 +113,7 @@ TEST(RangeRegistration, NothingWhenChildControlsAreNotSkinned) {
 }
 
 TEST(RangeRegistration, AControlMadeAfterTheWindowWasSkinnedStaysAsItIs) {
-    RangeWindow w({});
+    SkinnedTestWindow w(RangeWindow({}));
     const HWND late = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 40, 20, 44, w.Handle(),
                                       nullptr, GetModuleHandleW(nullptr), nullptr);
     const WNDPROC native = ProcedureOf(late);

@@ -34,34 +34,28 @@ LRESULT CALLBACK BarKeeper(HWND control, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-ScrollWindow::ScrollWindow(int rows) {
-    list_ = MakeChild(L"ListBox", WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, {20, 40, 180, 180});
+ScrollWindow::ScrollWindow(int rows) : SkinnedTestWindow(ControlWindow()) {
+    list_ = MakeChild(Handle(), L"ListBox", L"", WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, {20, 40, 180, 180});
     for (int i = 0; i < rows; ++i) {
         SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((L"第 " + std::to_wstring(i) + L" 行").c_str()));
     }
     SendMessageW(list_, LB_SETHORIZONTALEXTENT, 600, 0);
-    edit_ = MakeChild(L"Edit", WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+    edit_ = MakeChild(Handle(), L"Edit", L"", WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                       {200, 40, 340, 180});
     std::wstring text;
     for (int i = 0; i < 40; ++i) text += L"一行很长很长很长很长很长很长的文字 " + std::to_wstring(i) + L"\r\n";
     SetWindowTextW(edit_, text.c_str());
 }
 
-HWND ScrollWindow::MakeChild(const wchar_t* className, DWORD style, RECT rect, HWND parent) const {
-    return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                           rect.right - rect.left, rect.bottom - rect.top, parent ? parent : Window(), nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-}
-
 ScrollingElement& ScrollWindow::Register(HWND control) const {
-    SkinWindowRecord& record = window_.Record();
+    SkinWindowRecord& record = Record();
     const bool edit = ClassNameOf(control) == L"Edit";
     ControlArray& array = edit ? record.edits : record.lists;
     auto built = std::make_unique<ScrollingElement>();
     built->window = control;
     ScrollingElement& entry = array.Append(std::move(built));
     SetNumberProperty(control, kPropSkinIndex, array.Size());
-    SetNumberProperty(control, kPropOwnerIndex, window_.Index());
+    SetNumberProperty(control, kPropOwnerIndex, Index());
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
     const bool visible = style & WS_VISIBLE;
     if (!edit || (style & WS_VSCROLL)) {
@@ -95,15 +89,6 @@ std::vector<COLORREF> PixelsAlong(HWND overlay, ScrollBarSide side, POINT from, 
                                                           : PixelOf(overlay, {from.x + i, from.y}));
     }
     return pixels;
-}
-
-void Settle(DWORD milliseconds) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        Sleep(5);
-    }
 }
 
 }  // namespace lumbra::test

@@ -78,7 +78,7 @@ TEST_F(ScrollOverlay, CoversEachNativeBarAsASiblingOnTop) {
         for (const auto& [side, overlay] : {std::pair{kVertical, entry.verticalOverlay},
                                            std::pair{kHorizontal, entry.horizontalOverlay}}) {
             ASSERT_TRUE(overlay);
-            EXPECT_EQ(GetParent(overlay), w.Window());
+            EXPECT_EQ(GetParent(overlay), w.Handle());
             EXPECT_EQ(GetPropW(overlay, kPropScrollTarget), control);
             EXPECT_TRUE(GetPropW(overlay, kPropOldWindowProc));
             EXPECT_TRUE(Above(overlay, control));
@@ -89,8 +89,8 @@ TEST_F(ScrollOverlay, CoversEachNativeBarAsASiblingOnTop) {
                 << Describe(ScreenRect(overlay)) << " over " << Describe(NativeBar(control, side).rcScrollBar);
         }
     }
-    Settle();
-    SaveScreenshot(w.Window(), L"controls_scroll_bars");
+    Settle(60);
+    SaveScreenshot(w.Handle(), L"controls_scroll_bars");
 }
 
 TEST_F(ScrollOverlay, HiddenUntilPlacedAndWhileTheBarIsGone) {
@@ -100,7 +100,7 @@ TEST_F(ScrollOverlay, HiddenUntilPlacedAndWhileTheBarIsGone) {
     EXPECT_FALSE(IsWindowVisible(overlay));
     RECT placed{};
     GetWindowRect(overlay, &placed);
-    MapWindowPoints(nullptr, w.Window(), reinterpret_cast<POINT*>(&placed), 2);
+    MapWindowPoints(nullptr, w.Handle(), reinterpret_cast<POINT*>(&placed), 2);
     EXPECT_TRUE(SameRect(placed, {0, 0, 10, 10})) << Describe(placed);
 
     ShowWindow(w.List(), SW_SHOWNA);
@@ -125,8 +125,9 @@ TEST_F(ScrollOverlay, HiddenUntilPlacedAndWhileTheBarIsGone) {
 // A parent with a caption and a thick frame: its client area does not start at its window's
 // corner, and the overlay must still lie exactly over the bar.
 TEST_F(ScrollOverlay, PlacedOverTheBarInsideAFramedParent) {
-    HWND panel = w.MakeChild(L"Static", WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN, {20, 40, 200, 200});
-    HWND list = w.MakeChild(L"ListBox", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, {5, 5, 120, 100}, panel);
+    HWND panel =
+        MakeChild(w.Handle(), L"Static", L"", WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN, {20, 40, 200, 200});
+    HWND list = MakeChild(panel, L"ListBox", L"", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, {5, 5, 120, 100});
     for (int i = 0; i < 30; ++i) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"行"));
     const ScrollingElement& entry = w.Register(list);
     EXPECT_TRUE(SameRect(ScreenRect(entry.verticalOverlay), NativeBar(list, kVertical).rcScrollBar));
@@ -165,8 +166,8 @@ TEST_F(ScrollOverlay, ThumbFollowsTheNativeThumb) {
         EXPECT_FALSE(OutlineAt(c.overlay, c.side, before.xyThumbBottom - 1, before.xyThumbBottom + 2))
             << "nothing of the old thumb is left";
     }
-    Settle();
-    SaveScreenshot(w.Window(), L"controls_scroll_bars_scrolled");
+    Settle(60);
+    SaveScreenshot(w.Handle(), L"controls_scroll_bars_scrolled");
 }
 
 // Lit parts: the thumb gets a white layer, an arrow the white-to-accent gradient. A bar that the
@@ -178,7 +179,7 @@ TEST_F(ScrollOverlay, HotPartsAndTheUnavailableBar) {
     const SCROLLBARINFO bar = NativeBar(w.List(), kVertical);
     const POINT firstArrow{e - 4, 5}, secondArrow{e - 4, h - 13};
     const POINT thumbMiddle{e / 2, (bar.xyThumbTop + bar.xyThumbBottom) / 2};
-    Settle();
+    Settle(60);
 
     PaintScrollOverlay(w.List(), kVertical, kScrollNone);
     const COLORREF plainFirst = PixelOf(overlay, firstArrow), plainSecond = PixelOf(overlay, secondArrow);
@@ -188,8 +189,8 @@ TEST_F(ScrollOverlay, HotPartsAndTheUnavailableBar) {
     PaintScrollOverlay(w.List(), kVertical, kScrollFirstArrow);
     EXPECT_GT(Redness(PixelOf(overlay, firstArrow)), Redness(plainFirst) + 20) << Hex(PixelOf(overlay, firstArrow));
     EXPECT_TRUE(Near(PixelOf(overlay, secondArrow), plainSecond, 2));
-    Settle();  // Wine's window surfaces reach the screen when messages are handled
-    SaveScreenshot(w.Window(), L"controls_scroll_bars_hot_arrow");
+    Settle(60);  // Wine's window surfaces reach the screen when messages are handled
+    SaveScreenshot(w.Handle(), L"controls_scroll_bars_hot_arrow");
 
     PaintScrollOverlay(w.List(), kVertical, kScrollSecondArrow);
     EXPECT_GT(Redness(PixelOf(overlay, secondArrow)), Redness(plainSecond) + 20);
@@ -202,9 +203,10 @@ TEST_F(ScrollOverlay, HotPartsAndTheUnavailableBar) {
     // Nothing to scroll, and the list keeps its bar, disabled.
     ShowWindow(w.List(), SW_HIDE);
     PlaceScrollOverlays(w.List());
-    HWND empty = w.MakeChild(L"ListBox", WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_NOINTEGRALHEIGHT, {20, 40, 180, 180});
+    HWND empty = MakeChild(w.Handle(), L"ListBox", L"", WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_NOINTEGRALHEIGHT,
+                           {20, 40, 180, 180});
     HWND emptyOverlay = w.Register(empty).verticalOverlay;
-    Settle();
+    Settle(60);
     ASSERT_TRUE(NativeBar(empty, kVertical).rgstate[0] & STATE_SYSTEM_UNAVAILABLE);
     PaintScrollOverlay(empty, kVertical, kScrollNone);
     const COLORREF unlitFirst = PixelOf(emptyOverlay, firstArrow), unlitSecond = PixelOf(emptyOverlay, secondArrow);
@@ -214,8 +216,8 @@ TEST_F(ScrollOverlay, HotPartsAndTheUnavailableBar) {
         EXPECT_TRUE(Near(PixelOf(emptyOverlay, firstArrow), unlitFirst, 2)) << "part " << part;
         EXPECT_TRUE(Near(PixelOf(emptyOverlay, secondArrow), unlitSecond, 2)) << "part " << part;
     }
-    Settle();
-    SaveScreenshot(w.Window(), L"controls_scroll_bars_unavailable");
+    Settle(60);
+    SaveScreenshot(w.Handle(), L"controls_scroll_bars_unavailable");
 }
 
 const wchar_t* const kUpRows[] = {L"...#...", L"..###..", L".#####.", L"#######"};
@@ -320,7 +322,7 @@ TEST_F(ScrollOverlay, PartsUnderThePointer) {
                  kScrollThumb}, {hz.xyThumbBottom + 1, 5, kScrollNone}});
 
     // Screen coordinates left of the screen's origin are negative 16-bit numbers.
-    SetWindowPos(w.Window(), nullptr, -100, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(w.Handle(), nullptr, -100, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_LT(ScreenRect(entry.horizontalOverlay).left, 0);
     ExpectParts(w.List(), entry.horizontalOverlay, kHorizontal, {{1, 1, kScrollFirstArrow}, {-3, 5, kScrollNone}});
 }
@@ -328,7 +330,7 @@ TEST_F(ScrollOverlay, PartsUnderThePointer) {
 TEST_F(ScrollOverlay, RepaintsItselfWhenUncovered) {
     const ScrollingElement& entry = w.Register(w.List());
     HWND overlay = entry.verticalOverlay;
-    Settle();
+    Settle(60);
     const POINT point{SizeOf(overlay).cx / 2, SizeOf(overlay).cy / 2};
     {
         WindowDC dc(overlay);
@@ -344,7 +346,7 @@ TEST_F(ScrollOverlay, RepaintsItselfWhenUncovered) {
 // control under it.
 TEST_F(ScrollOverlay, ClicksReachTheNativeBar) {
     const ScrollingElement& entry = w.Register(w.List());
-    Settle();
+    Settle(60);
     const RECT r = ScreenRect(entry.verticalOverlay);
     ASSERT_EQ(SendMessageW(w.List(), LB_GETTOPINDEX, 0, 0), 0);
     SetCursorPos((r.left + r.right) / 2, r.bottom - 6);
@@ -361,15 +363,17 @@ TEST_F(ScrollOverlay, ClicksReachTheNativeBar) {
 // Zero sizes, an empty range and controls without overlays or without a skin: nothing drawn,
 // nothing hit, no crash.
 TEST_F(ScrollOverlay, DegenerateControls) {
-    HWND tiny = w.MakeChild(L"ListBox", WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, {10, 10, 10, 10});
+    HWND tiny =
+        MakeChild(w.Handle(), L"ListBox", L"", WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT, {10, 10, 10, 10});
     const ScrollingElement& tinyEntry = w.Register(tiny);
-    HWND empty = w.MakeChild(L"ListBox", WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_NOINTEGRALHEIGHT, {20, 40, 120, 140});
+    HWND empty = MakeChild(w.Handle(), L"ListBox", L"", WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_NOINTEGRALHEIGHT,
+                           {20, 40, 120, 140});
     const ScrollingElement& emptyEntry = w.Register(empty);
-    HWND plainEdit = w.MakeChild(L"Edit", ES_MULTILINE, {200, 40, 300, 100});
+    HWND plainEdit = MakeChild(w.Handle(), L"Edit", L"", ES_MULTILINE, {200, 40, 300, 100});
     const ScrollingElement& editEntry = w.Register(plainEdit);
     EXPECT_FALSE(editEntry.verticalOverlay);
     EXPECT_FALSE(editEntry.horizontalOverlay);
-    HWND stranger = w.MakeChild(L"ListBox", WS_VSCROLL, {200, 120, 300, 200});
+    HWND stranger = MakeChild(w.Handle(), L"ListBox", L"", WS_VSCROLL, {200, 120, 300, 200});
 
     for (HWND control : {tiny, empty, plainEdit, stranger}) {
         for (ScrollBarSide side : {kVertical, kHorizontal}) {

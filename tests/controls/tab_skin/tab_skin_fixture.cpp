@@ -10,7 +10,7 @@
 
 namespace lumbra::test {
 
-TabWindow::TabWindow() : window_({}) {}
+TabWindow::TabWindow() : SkinnedTestWindow(ControlWindow()) {}
 
 HWND TabWindow::AddTabControl(RECT rect, bool withButton) {
     const HWND tab = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect.left,

@@ -14,16 +14,11 @@ inline constexpr RECT kTabRect{20, 30, 320, 210};  // 300 × 180 in the window's
 inline constexpr int kTabWidth = 300;
 inline constexpr int kTabHeight = 180;
 
-class TabWindow {
+class TabWindow : public SkinnedTestWindow {
 public:
     TabWindow();
-    HWND Handle() const { return window_.Handle(); }
-    SkinWindowRecord& Record() const { return window_.Record(); }
     // A tab control with two tabs; withButton puts a push button on its page.
     HWND AddTabControl(RECT rect = kTabRect, bool withButton = false);
-
-private:
-    ButtonWindow window_;
 };
 
 // A pixel of the control's back buffer; CLR_INVALID without one.
