@@ -9,6 +9,7 @@
 #include "app/main_window_layout.h"
 #include "app/picture_box.h"
 #include "app/shell_opener.h"
+#include "app/start_marks.h"
 #include "app/window_dressing.h"
 #include "app/window_thunk.h"
 #include "res/resource_ids.h"
@@ -70,7 +71,13 @@ bool MainWindow::Load() {
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
-    UpdateWindow(window_);
+    // The main window is on the screen, controls and all, before the help window is made: the
+    // user sees it first, and the help window's making no longer holds up its first paint.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MarkStartMoment("main window painted");
+    // Opened after the main window, so that it comes up in front of it.
+    LoadHelpWindow();
+    MarkStartMoment("help window shown");
     return true;
 }
 
@@ -117,8 +124,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayEvent:
         OnTrayEvent();
         return 0;
-    case kArmActivityTimer:
-        activityTimer_.Start(window_, 1);
+    case kActivityTextsLoaded:
+        FillActivityLists(loaderControls_);
+        MarkStartMoment("lists filled");
         return 0;
     case kEndProcess:
     case WM_CLOSE:
@@ -126,7 +134,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         titleTimer_.Stop();
-        activityTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -143,6 +150,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::OnCreate() {
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
+    MarkStartMoment("main window created");
     loaderControls_.window = window_;
     loaderControls_.versionLabel = Control(mw::透明标签_版本信息);
     for (size_t i = 0; i < loaderControls_.announcementButtons.size(); ++i) {
@@ -159,13 +167,12 @@ void MainWindow::OnCreate() {
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
     DressMainWindow(window_);
+    MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);
     StartActivityLoader(loaderControls_);
     WireTitleButtons(window_);
-    // Shown before the help window opens, so that the help window comes up in front of it.
     ShowWindow(window_, SW_SHOWNORMAL);
-    LoadHelpWindow();
 }
 
 void MainWindow::OnCommand(int id, WORD code) {
@@ -198,9 +205,6 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
-    } else if (id == activityTimer_.Id()) {
-        activityTimer_.Stop();
-        FillActivityLists(loaderControls_);
     }
 }
 

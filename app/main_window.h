@@ -31,7 +31,8 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders, the help window. The object must outlive the loaders' work.
+    // the three loaders; once the window is painted, opens the help window. The object must
+    // outlive the loaders' work.
     bool Load();
 
     HWND Window() const { return window_; }
@@ -63,7 +64,6 @@ private:
     MainWindowControls loaderControls_;
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
-    WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
 };
 
 }  // namespace lumbra
