@@ -35,7 +35,7 @@ void StartActivityLoader(const MainWindowControls& controls) {
             return;
         }
         // Both texts are stored before the window's thread can read them.
-        PostMessageW(window, kArmActivityTimer, 0, 0);
+        PostMessageW(window, kActivityTextsLoaded, 0, 0);
     });
 }
 

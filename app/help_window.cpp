@@ -4,6 +4,7 @@
 #include "app/design_font.h"
 #include "app/embedded_bitmap.h"
 #include "app/picture_box.h"
+#include "app/start_marks.h"
 #include "app/window_thunk.h"
 #include "app/window_dressing.h"
 #include "res/resource_ids.h"
@@ -100,6 +101,7 @@ HWND HelpWindow::Load() {
     if (window) {
         ShowWindow(window, SW_SHOWNORMAL);
         UpdateWindow(window);
+        MarkStartMoment("help window frame painted");
     }
     return window;
 }
@@ -133,6 +135,7 @@ void HelpWindow::OnCreate() {
     picture_ = LoadEmbeddedBitmap(IDR_HELP_BANNER_JPEG);
     SetPictureBoxPicture(controls_[hw::图片框1], picture_.Get());
     DressHelpWindow(window_);
+    MarkStartMoment("help window dressed");
 }
 
 void HelpWindow::OnCommand(int id, WORD code) {

@@ -10,7 +10,7 @@ void StartAnnouncementReveal(const MainWindowControls& controls);
 void StartSoftwareInfoLoader(const MainWindowControls& controls);
 void StartActivityLoader(const MainWindowControls& controls);
 
-// The event of 时钟_读入活动资源: fills both lists from the stored texts.
+// Fills both lists from the stored texts, once the activity loader has stored them.
 void FillActivityLists(const MainWindowControls& controls);
 // The double-click on a list: opens the current row's address.
 void OpenCurrentActivity(HWND list);

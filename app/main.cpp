@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/process_objects.h"
+#include "app/start_marks.h"
 #include "app/worker_thread.h"
 #include "net/pending_requests.h"
 
@@ -29,8 +30,10 @@ private:
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    lumbra::MarkStartMoment("process entered");
     ComApartment com;
     lumbra::ProcessObjects objects;
+    lumbra::MarkStartMoment("drawing session and skin engine");
     int exitCode = 0;
     {
         lumbra::MainWindow window;

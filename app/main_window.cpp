@@ -12,6 +12,7 @@
 #include "app/main_window_layout.h"
 #include "app/picture_box.h"
 #include "app/shell_opener.h"
+#include "app/start_marks.h"
 #include "app/window_dressing.h"
 #include "app/window_thunk.h"
 #include "res/resource_ids.h"
@@ -62,6 +63,10 @@ bool MainWindow::Load() {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
     UpdateWindow(window_);
+    // A timer comes only once no paint of the thread's windows is pending: the help window opens
+    // when the main window is on the screen, controls and all, and comes up in front of it. The
+    // lists still fill in between, as soon as their texts are in.
+    helpTimer_.Start(window_, USER_TIMER_MINIMUM);
     return true;
 }
 
@@ -108,8 +113,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayEvent:
         OnTrayEvent();
         return 0;
-    case kArmActivityTimer:
-        activityTimer_.Start(window_, 1);
+    case kActivityTextsLoaded:
+        FillActivityLists(loaderControls_);
+        MarkStartMoment("lists filled");
         return 0;
     case kEndProcess:
     case WM_CLOSE:
@@ -117,7 +123,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         titleTimer_.Stop();
-        activityTimer_.Stop();
+        helpTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -134,6 +140,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::OnCreate() {
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
+    MarkStartMoment("main window created");
     loaderControls_.window = window_;
     loaderControls_.versionLabel = Control(mw::透明标签_版本信息);
     for (size_t i = 0; i < loaderControls_.announcementButtons.size(); ++i) {
@@ -150,13 +157,12 @@ void MainWindow::OnCreate() {
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
     DressMainWindow(window_);
+    MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);
     StartActivityLoader(loaderControls_);
     WireTitleButtons(window_);
-    // Shown before the help window opens, so that the help window comes up in front of it.
     ShowWindow(window_, SW_SHOWNORMAL);
-    LoadHelpWindow();
 }
 
 void MainWindow::OnCommand(int id, WORD code) {
@@ -189,9 +195,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
-    } else if (id == activityTimer_.Id()) {
-        activityTimer_.Stop();
-        FillActivityLists(loaderControls_);
+    } else if (id == helpTimer_.Id()) {
+        helpTimer_.Stop();
+        MarkStartMoment("main window painted");
+        LoadHelpWindow();
+        MarkStartMoment("help window shown");
     }
 }
 

@@ -18,6 +18,7 @@ namespace lumbra {
 constexpr UINT kTrayEvent = WM_APP + 10;
 constexpr UINT_PTR kTitleTimerId = 2;  // 时钟_更改标题
 constexpr UINT kTitleTimerPeriodMs = 200;
+constexpr UINT_PTR kHelpTimerId = 3;  // opens the help window once the main window is painted
 
 template <typename Window>
 class WindowThunk;
@@ -31,7 +32,8 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders, the help window. The object must outlive the loaders' work.
+    // the three loaders; the help window opens once the window is painted. The object must
+    // outlive the loaders' work.
     bool Load();
 
     HWND Window() const { return window_; }
@@ -63,7 +65,7 @@ private:
     MainWindowControls loaderControls_;
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
-    WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
+    WindowTimer helpTimer_{kHelpTimerId};
 };
 
 }  // namespace lumbra

@@ -15,10 +15,9 @@ struct MainWindowControls {
     HWND latestList = nullptr;                   // 超级列表框_最新活动
 };
 
-// 时钟_读入活动资源: SetTimer works only for windows of the calling thread, so the activity
-// loader posts kArmActivityTimer and the window arms the timer itself.
-constexpr UINT_PTR kActivityTimerId = 1;
-constexpr UINT kArmActivityTimer = WM_APP + 1;
+// The activity loader posts this once both texts are stored; the window fills the lists at
+// once (a timer would wait behind every pending paint of the thread's windows).
+constexpr UINT kActivityTextsLoaded = WM_APP + 1;
 // A loader whose text could not be had posts this once its message box is closed: the window
 // removes its tray icon and the process ends with exit code 0.
 constexpr UINT kEndProcess = WM_APP + 2;

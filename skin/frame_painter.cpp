@@ -2,7 +2,6 @@
 
 #include "draw/graphics_object.h"
 #include "skin/frame_ground.h"
-#include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
@@ -61,7 +60,11 @@ void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
     // Nothing to paint into (a minimised window, or a size no bitmap can hold): the buffer
     // keeps the last frame and the next paint tries again.
     if (!record->back.Resize(width, height)) return;
-    SetRoundRegion(window);
+    // Only a new size needs a new region: setting one asks for more paints and moves the window.
+    if (record->regionSize.cx != width || record->regionSize.cy != height) {
+        record->regionSize = {width, height};
+        SetRoundRegion(window);
+    }
     SetPropW(window, kPropBackFirstBitmap, record->back.FirstBitmap());
     SetPropW(window, kPropBackBitmap, record->back.Bitmap());
     const HDC back = record->back.Dc();
@@ -91,7 +94,7 @@ void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
         BitBlt(screen.Get(), 0, 0, width, height, back, 0, 0, SRCCOPY);
     }
     record->needsRepaint = false;
-    if (blitToWindow && !Skin().firstSizePending) RefreshChildControls(skinIndex);
+    if (blitToWindow && !record->firstSizePending) RefreshChildControls(skinIndex);
 }
 
 void RefreshChildControls(int skinIndex) {

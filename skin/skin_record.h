@@ -135,6 +135,8 @@ struct SkinWindowRecord {
     MessageBoxState messageBox;
 
     bool needsRepaint = true;         // the next paint rebuilds the whole frame
+    bool firstSizePending = true;     // the window's first WM_SIZE follows its first frame: no repaint
+    SIZE regionSize{-1, -1};          // the client size that the window's rounded region was made for
     BufferSurface back;               // the painted frame; the source of every snapshot
     BufferSurface titleCache;         // the title band before caption and buttons
     BufferSurface statusCache;        // the status strip before its cells

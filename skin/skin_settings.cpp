@@ -14,7 +14,6 @@ void InitialiseSkinEngine() {
     const HINSTANCE module = GetModuleHandleW(nullptr);
     skin.appIcon = LoadIconW(module, MAKEINTRESOURCEW(129));
     if (!skin.appIcon) skin.appIcon = LoadIconW(module, L"DEFAULT_ICON");
-    skin.firstSizePending = true;
     skin.skinChildControls = true;
     skin.controlOverlayAlpha = 160;
     skin.accentColour = 0xDDCA22;

@@ -19,7 +19,6 @@ struct SkinSettings {
     int themePictureMode = 4;
     ByteBuffer themePicture;            // PNG or JPEG bytes, pre-processed for the mode
     int borderWidth = 3;
-    bool firstSizePending = true;       // the process's first WM_SIZE does not force a repaint
     HICON appIcon = nullptr;            // drawn in the caption
     int hitTitleButton = 0;             // title button under the mouse at the last move or press
 };

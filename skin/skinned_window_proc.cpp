@@ -37,10 +37,9 @@ POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 
 void OnSize(const Skinned& s) {
     s.record.hotButton = 0;
-    SkinSettings& settings = Skin();
-    // The process's first size message comes right after the first frame paint.
-    s.record.needsRepaint = !settings.firstSizePending;
-    settings.firstSizePending = false;
+    // A window's first size message comes right after its first frame paint.
+    s.record.needsRepaint = !s.record.firstSizePending;
+    s.record.firstSizePending = false;
     LayoutDockedPanels(s.index);
 }
 

@@ -53,7 +53,9 @@ int TabSkin::Attach(HWND window, int pageStyle, int headerPosition, bool outline
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TabSkinWindowProc)));
     SetPropW(window, kPropTabSkinOldProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
     // The controls on the page may paint before the control does: their background is ready.
-    BuildTabSkinBuffer(record);
+    // A control not on the screen yet has no painted frame behind it: its first paint builds
+    // the page.
+    if (IsWindowVisible(window)) BuildTabSkinBuffer(record);
     return number;
 }
 

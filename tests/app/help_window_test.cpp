@@ -88,6 +88,45 @@ TEST_F(HelpWindowTest, OpensWithTheMainWindowInItsDesign) {
     EXPECT_FALSE(SaveScreenshot(help, L"help_window").empty());
 }
 
+// Whether the window and everything in it are painted: nothing left in an update region.
+bool NothingLeftToPaint(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return false;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!NothingLeftToPaint(child)) return false;
+    }
+    return true;
+}
+
+// What the main window showed when the help window was being made.
+bool mainWindowOnScreenFirst = false;
+LRESULT CALLBACK WatchHelpWindowCreation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        const auto* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        HWND main = FindWindowW(L"LumbraMainWindow", nullptr);
+        if (!IS_INTRESOURCE(create->lpszClass) && lstrcmpW(create->lpszClass, kHelpWindowClass) == 0) {
+            mainWindowOnScreenFirst = main && IsWindowVisible(main) && NothingLeftToPaint(main);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The help window is made once the main window is on the screen, controls and all, so that it
+// does not hold up the main window's first paint; it still comes up in front.
+class HelpWindowAtStart : public MainWindowTest {
+protected:
+    void SetUp() override {
+        mainWindowOnScreenFirst = false;
+        HHOOK hook = SetWindowsHookExW(WH_CBT, WatchHelpWindowCreation, nullptr, GetCurrentThreadId());
+        MainWindowTest::SetUp();
+        UnhookWindowsHookEx(hook);
+    }
+};
+
+TEST_F(HelpWindowAtStart, OpensOnceTheMainWindowIsOnTheScreen) {
+    ASSERT_TRUE(HelpWindowOpen());
+    EXPECT_TRUE(mainWindowOnScreenFirst);
+}
+
 TEST_F(HelpWindowTest, EachQuestionIsAnsweredInATopmostBox) {
     HWND help = HelpWindowOpen();
     ASSERT_TRUE(help);

@@ -2,6 +2,7 @@
 // and the loaders it starts.
 #include "app/embedded_bitmap.h"
 #include "app/main_window_layout.h"
+#include "app/process_objects.h"
 #include "main_window_fixture.h"
 #include "message_counter.h"
 #include "res/resource_ids.h"
@@ -255,6 +256,29 @@ TEST_F(MainWindowTest, LoadersFillTheWindowFromTheSite) {
     SendMessageW(latest, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(row.left + 20, (row.top + row.bottom) / 2));
     ASSERT_EQ(OpenedAddresses().size(), 1u);
     EXPECT_EQ(OpenedAddresses()[0], L"http://host/z2.html");
+}
+
+// The loader's hand-over fills the lists as it is handled: no pending paint of either window
+// comes first.
+TEST_F(MainWindowTest, LoadedTextsFillTheListsBeforeAnyPendingPaint) {
+    HWND latest = Control(mw::超级列表框_最新活动);
+    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(latest, LVM_GETITEMCOUNT, 0, 0) == 2; }));
+    WaitForWorkersToEnd();
+    std::string text;
+    for (const char* title : {"one", "two", "three"}) {
+        text += std::string(title) + "<hdbtbby>12-13<hdsjbby>http://host/" + title + ".html<hddzbby>\r\n";
+    }
+    TheProcessObjects().latestActivityText = text;
+    RedrawWindow(window_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    PostMessageW(window_.Window(), kActivityTextsLoaded, 0, 0);
+    int paintsFirst = 0;
+    MSG message;
+    while (SendMessageW(latest, LVM_GETITEMCOUNT, 0, 0) != 3 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_PAINT) ++paintsFirst;
+        DispatchMessageW(&message);
+    }
+    EXPECT_EQ(SendMessageW(latest, LVM_GETITEMCOUNT, 0, 0), 3);
+    EXPECT_EQ(paintsFirst, 0);
 }
 
 // Whether the screen shows the banner picture in the banner's box, at points spread over it.

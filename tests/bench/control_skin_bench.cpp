@@ -1,8 +1,12 @@
 // The control skins at work on the gallery, in this process: a full repaint of each control,
 // synthetic hover steps across all controls with the resources they hold, and a 10,000-row
-// list view scrolled line by line with the frame watched for repaints.
+// list view scrolled line by line with the frame watched for repaints, and picture-button hover
+// steps; paint figures stand beside a plain BitBlt of a 615×458 window from the same run.
 // Usage: control_skin_bench [hover steps, default 1000000]
+#include "blit_reference.h"
 #include "controls/control_skins.h"
+#include "controls/picture_button/picture_button_hover.h"
+#include "controls/picture_button/picture_button_layout.h"
 #include "draw/gdiplus_session.h"
 #include "gallery/gallery_ids.h"
 #include "gallery/gallery_window.h"
@@ -54,7 +58,7 @@ double Median(std::vector<double> samples) {
     return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
-void PaintTimes(HWND window) {
+void PaintTimes(HWND window, double blit) {
     constexpr int kRepaints = 30;
     std::map<std::wstring, std::vector<double>> byClass;
     for (HWND control : Children(window)) {
@@ -70,7 +74,9 @@ void PaintTimes(HWND window) {
     }
     std::printf("full repaint of one control, median of %d, per class (median over its controls):\n", kRepaints);
     for (const auto& [name, medians] : byClass) {
-        std::printf("  %-20s %6.2f ms   (%zu controls)\n", Narrow(name).c_str(), Median(medians), medians.size());
+        const double median = Median(medians);
+        std::printf("  %-20s %6.2f ms   (%zu controls)   = %7.1fx a plain BitBlt (target at most 70x)\n",
+                    Narrow(name).c_str(), median, medians.size(), blit > 0 ? median / blit : 0);
     }
 }
 
@@ -118,7 +124,7 @@ LRESULT CALLBACK WatchFrame(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void ScrollList(HWND window) {
+void ScrollList(HWND window, double blit) {
     HWND list = GetDlgItem(window, gallery::kReportList);
     // Filled without a repaint per row: the filling is not what is measured.
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -153,6 +159,32 @@ void ScrollList(HWND window) {
                 " frame paints during the scroll: %d\n",
                 rows, steps.size(), Median(steps), steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end()),
                 static_cast<long>(top), framePaints);
+    bench::PrintRatio("one scroll step of a 10,000-row list view (median)", Median(steps), blit, 140);
+}
+
+// Hover steps of a picture button: the strip's fade timer painting an item at its next alpha,
+// the hovered item changing every eight steps so that one item fades in while another fades out.
+void PictureButtonHoverSteps(HWND window, double blitCpu) {
+    const HWND strip = GetDlgItem(window, gallery::kPictureStrip);
+    PictureButtonRecord* record = PictureButtonRecordOf(strip);
+    if (!record) return;
+    const auto centre = [&](int item) {
+        const RECT cell = ItemPaintRect(*record, item);
+        return MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    constexpr int kSteps = 4000;
+    SendMessageW(strip, WM_MOUSEHOVER, 0, 0);
+    const double before = bench::ThreadCpuMilliseconds();
+    for (int step = 0; step < kSteps; ++step) {
+        if (step % 8 == 0) SendMessageW(strip, WM_MOUSEMOVE, 0, centre(step / 8 % 2 + 2));
+        SendMessageW(strip, WM_TIMER, HoverTimerId(strip), 0);
+    }
+    GdiFlush();
+    const double perStep = (bench::ThreadCpuMilliseconds() - before) / kSteps;
+    SendMessageW(strip, WM_MOUSELEAVE, 0, 0);
+    Pump();
+    std::printf("picture-button hover steps, processor time per step over %d steps:\n", kSteps);
+    bench::PrintRatio("one picture-button hover step (CPU)", perStep, blitCpu, 10);
 }
 
 }  // namespace
@@ -170,8 +202,11 @@ int main(int argc, char** argv) {
     }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
     Pump();
-    PaintTimes(gallery.Window());
+    const bench::BlitReference blit = bench::MeasurePlainBlit();
+    std::printf("plain BitBlt of a 615x458 window: %.3f ms (processor %.3f ms)\n", blit.wallMs, blit.cpuMs);
+    PaintTimes(gallery.Window(), blit.wallMs);
     HoverSteps(gallery.Window(), steps);
-    ScrollList(gallery.Window());
+    ScrollList(gallery.Window(), blit.wallMs);
+    PictureButtonHoverSteps(gallery.Window(), blit.cpuMs);
     return 0;
 }

@@ -2,6 +2,7 @@
 // the same after the theme changed (the picture stretched again), one hover step of a title
 // button whose look is kept and one whose look is painted anew, and the copy that an ordinary
 // WM_PAINT makes, next to a plain BitBlt of that size.
+#include "blit_reference.h"
 #include "draw/gdiplus_session.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
@@ -23,7 +24,7 @@ using namespace lumbra;
 constexpr int kWidth = 615, kHeight = 458, kRounds = 200;
 
 template <typename Step>
-void Report(const char* what, Step step) {
+double Report(const char* what, Step step) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     for (int i = 0; i < 5; ++i) step(i);
@@ -38,6 +39,7 @@ void Report(const char* what, Step step) {
     }
     std::sort(samples.begin(), samples.end());
     std::printf("  %-46s min %7.3f ms   median %7.3f ms\n", what, samples.front(), samples[samples.size() / 2]);
+    return samples[samples.size() / 2];
 }
 
 void Pump() {
@@ -94,13 +96,13 @@ int main() {
     HGDIOBJ previous = SelectObject(memory, bitmap);
 
     std::printf("frame_bench: %dx%d client, median of %d rounds\n", kWidth, kHeight, kRounds);
-    Report("PaintFrame, full, copied to the window", [&](int) { PaintFrame(index, nullptr, true); });
+    const double frame = Report("PaintFrame, full, copied to the window", [&](int) { PaintFrame(index, nullptr, true); });
     Report("PaintFrame after a theme change", [&](int) {
         ForgetFrameGrounds();
         PaintFrame(index, nullptr, true);
     });
-    Report("plain BitBlt of the same size to the window",
-           [&](int) { BitBlt(windowDC, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY); });
+    const double blit = Report("plain BitBlt of the same size to the window",
+                               [&](int) { BitBlt(windowDC, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY); });
     Report("one hover step (close button, look kept)",
            [&](int i) { PaintTitleButton(index, close, nullptr, false, 30 * (i % 8 + 1)); });
     Report("one hover step (close button, look painted)", [&](int i) {
@@ -111,6 +113,8 @@ int main() {
         InvalidateRect(window, nullptr, FALSE);
         UpdateWindow(window);
     });
+
+    bench::PrintRatio("full frame paint", frame, blit, 100);
 
     SelectObject(memory, previous);
     DeleteObject(bitmap);

@@ -1,5 +1,7 @@
-// Start-up to filled lists against a loopback site, the three raw fetches alone, filling a list
-// from a 10,000-line text, and one message box until it has faded in.
+// Start-up against a loopback site beside a plain window program of Lumbra's size (process start
+// to the window on the screen, to both lists filled, and the program's own start moments), the
+// three raw fetches alone, filling a list from a 10,000-line text, and one message box until it
+// has faded in. Usage: lumbra_bench [another Lumbra.exe to time]
 #include "app/activity_rows.h"
 #include "app/loaders.h"
 #include "app/process_objects.h"
@@ -16,9 +18,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -27,6 +32,7 @@ namespace {
 using namespace lumbra;
 using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
+constexpr int kStartRuns = 7;
 constexpr char kLoopbackSite[] = "http://127.0.0.1:";
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -47,24 +53,125 @@ bool ListsFilled(HWND window) {
     return lists.size() >= 2 && std::all_of(lists.begin(), lists.end(), [](HWND l) { return test::ListRowCount(l) > 0; });
 }
 
-// From CreateProcess to both lists filled; nothing when the program did not get there.
-std::optional<double> StartUpRun() {
-    const std::string exe = LUMBRA_EXE;
-    const auto start = Clock::now();
-    test::LumbraProcess lumbra(std::wstring(exe.begin(), exe.end()));
-    if (!lumbra.Started()) return std::nullopt;
-    HWND window = nullptr;
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (!window) window = test::FindProcessWindow(lumbra.Id(), test::kMainWindowClass);
-        if (window && ListsFilled(window)) {
-            const double elapsed = Milliseconds(Clock::now() - start);
-            PostMessageW(window, WM_CLOSE, 0, 0);
-            lumbra.WaitForExit(10000);
-            return elapsed;
-        }
-        Sleep(2);
+double Median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+// Whether the window and everything in it are painted: nothing left in an update region.
+bool NothingLeftToPaint(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return false;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!NothingLeftToPaint(child)) return false;
     }
-    return std::nullopt;
+    return true;
+}
+
+double Counter() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart);
+}
+
+double CounterMilliseconds(double ticks) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return ticks * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+struct StartRun {
+    double onScreen = 0;                  // process start to the window shown with nothing left to paint
+    std::optional<double> filled;         // process start to both lists filled
+    std::map<std::string, double> moments;  // the program's own start moments, after process start
+};
+
+// The moments that the program wrote while LUMBRA_START_MARKS named marksFile.
+std::map<std::string, double> ReadMoments(const std::wstring& marksFile, double start) {
+    std::map<std::string, double> moments;
+    std::ifstream file{std::filesystem::path(marksFile)};
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        double counter = 0;
+        std::string moment;
+        if (!(fields >> counter) || !std::getline(fields >> std::ws, moment)) continue;
+        // The first time each moment came.
+        moments.emplace(moment, CounterMilliseconds(counter - start));
+    }
+    return moments;
+}
+
+// From CreateProcess to the window of windowClass on the screen and, with lists, to both lists
+// filled; nothing when the program did not get there.
+std::optional<StartRun> TimeStart(const std::wstring& exe, const wchar_t* windowClass, bool lists,
+                                  const std::wstring& marksFile) {
+    DeleteFileW(marksFile.c_str());
+    const double start = Counter();
+    test::LumbraProcess program(exe);
+    if (!program.Started()) return std::nullopt;
+    StartRun run;
+    bool shown = false;
+    HWND window = nullptr;
+    while (CounterMilliseconds(Counter() - start) < 30000) {
+        if (!window) window = test::FindProcessWindow(program.Id(), windowClass);
+        if (window && !shown && NothingLeftToPaint(window)) {
+            run.onScreen = CounterMilliseconds(Counter() - start);
+            shown = true;
+        }
+        if (window && lists && !run.filled && ListsFilled(window)) run.filled = CounterMilliseconds(Counter() - start);
+        if (shown && (!lists || run.filled)) break;
+        Sleep(1);
+    }
+    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    program.WaitForExit(10000);
+    if (!shown || (lists && !run.filled)) return std::nullopt;
+    run.moments = ReadMoments(marksFile, start);
+    return run;
+}
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Start-up medians beside the floor; false when Lumbra never showed both lists.
+bool ReportStart(const std::wstring& lumbraExe) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring marksFile = std::wstring(folder) + L"lumbra_bench_start_marks.txt";
+    SetEnvironmentVariableW(L"LUMBRA_START_MARKS", marksFile.c_str());
+    std::vector<double> floor, onScreen, filled;
+    std::map<std::string, std::vector<double>> moments;
+    for (int run = 0; run < kStartRuns; ++run) {
+        if (auto plain = TimeStart(Wide(PLAIN_WINDOW_EXE), L"LumbraBenchPlainWindow", false, marksFile)) {
+            floor.push_back(plain->onScreen);
+        }
+        if (auto lumbra = TimeStart(lumbraExe, test::kMainWindowClass, true, marksFile)) {
+            onScreen.push_back(lumbra->onScreen);
+            filled.push_back(*lumbra->filled);
+            for (const auto& [moment, at] : lumbra->moments) moments[moment].push_back(at);
+        }
+    }
+    SetEnvironmentVariableW(L"LUMBRA_START_MARKS", nullptr);
+    DeleteFileW(marksFile.c_str());
+    if (filled.empty()) {
+        std::printf("lumbra_bench: Lumbra never showed both lists\n");
+        return false;
+    }
+    Report("start to both lists filled", filled);
+    const double floorMedian = Median(floor);
+    std::printf("start, medians of %d runs, beside a plain 615x458 window program (the floor):\n", kStartRuns);
+    std::printf("  %-52s %8.1f ms\n", "floor: process start to its window on the screen", floorMedian);
+    const auto beside = [&](const char* what, const std::vector<double>& samples, double target) {
+        const double median = Median(samples);
+        std::printf("  %-52s %8.1f ms = floor + %6.1f ms (target at most floor + %.0f ms)\n", what, median,
+                    median - floorMedian, target);
+    };
+    beside("process start to the main window on the screen", onScreen, 100);
+    beside("process start to both lists filled", filled, 200);
+    std::vector<std::pair<double, std::string>> order;
+    for (const auto& [moment, at] : moments) order.emplace_back(Median(at), moment);
+    std::sort(order.begin(), order.end());
+    std::printf("  breakdown, median ms after process start (%s):\n",
+                order.empty() ? "the program wrote no start moments" : "the program's own moments");
+    for (const auto& [at, moment] : order) std::printf("    %8.1f  %s\n", at, moment.c_str());
+    return true;
 }
 
 double FillRun(const MainWindowControls& controls) {
@@ -120,7 +227,8 @@ std::optional<double> MessageBoxRun() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::wstring lumbraExe = Wide(argc > 1 ? argv[1] : LUMBRA_EXE);
     const std::string site = LUMBRA_SITE;
     if (site.rfind(kLoopbackSite, 0) != 0) {
         std::printf("lumbra_bench: the program was built for %s, not a loopback site\n", site.c_str());
@@ -137,15 +245,7 @@ int main() {
         server.Serve(std::string("/") + name, {answer});
     }
 
-    std::vector<double> startUp;
-    for (int run = 0; run < kRuns; ++run) {
-        if (auto elapsed = StartUpRun()) startUp.push_back(*elapsed);
-    }
-    if (startUp.empty()) {
-        std::printf("lumbra_bench: Lumbra never showed both lists\n");
-        return 1;
-    }
-    Report("start to both lists filled", startUp);
+    if (!ReportStart(lumbraExe)) return 1;
 
     std::vector<double> fetches;
     for (int run = 0; run < kRuns; ++run) {

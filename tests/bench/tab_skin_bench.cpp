@@ -1,7 +1,8 @@
 // The cost of one full tab-skin paint on the main window's 508×314 navigation tab control: the
 // application's look (rounded outlined page), a busy page (gradient, stretched picture, a
 // picture and a text item), and the copy an ordinary WM_PAINT makes, without and with an
-// animation playing.
+// animation playing; the busy page also as a multiple of a plain BitBlt of a 615×458 window.
+#include "blit_reference.h"
 #include "controls/control_skins.h"
 #include "controls/tab_skin/tab_skin.h"
 #include "controls/tab_skin/tab_skin_paint.h"
@@ -26,7 +27,7 @@ using namespace lumbra;
 constexpr int kWidth = 508, kHeight = 314, kRounds = 200;
 
 template <typename Step>
-void Report(const char* what, Step step) {
+double Report(const char* what, Step step) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     for (int i = 0; i < 5; ++i) step();
@@ -41,6 +42,7 @@ void Report(const char* what, Step step) {
     }
     std::sort(samples.begin(), samples.end());
     std::printf("  %-52s min %7.3f ms   median %7.3f ms\n", what, samples.front(), samples[samples.size() / 2]);
+    return samples[samples.size() / 2];
 }
 
 ByteBuffer Embedded(int id) {
@@ -70,9 +72,9 @@ HWND TabControl(HWND parent) {
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-void MeasureFullPaint(const char* what, HWND tab) {
+double MeasureFullPaint(const char* what, HWND tab) {
     TabSkinRecord* record = TabSkinOf(tab);
-    Report(what, [&] { FullPaintTabSkin(*record, nullptr); });
+    return Report(what, [&] { FullPaintTabSkin(*record, nullptr); });
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ int main() {
     text.x = 20;
     text.y = 100;
     page.AddTextItem(text);
-    MeasureFullPaint("full paint, gradient, stretched picture and items", busy);
+    const double busyPage = MeasureFullPaint("full paint, gradient, stretched picture and items", busy);
     page.AddAnimation(Embedded(IDR_TAB_ANIMATION_GIF), 400, 20);
     Report("WM_PAINT from the back buffer, one animation playing", [&] {
         InvalidateRect(busy, nullptr, FALSE);
@@ -117,5 +119,8 @@ int main() {
     MeasureFullPaint("full paint, the same with the animation", busy);
     DestroyWindow(busy);
     DestroyWindow(window);
+    const double blit = bench::MeasurePlainBlit().wallMs;
+    std::printf("  %-52s median %7.3f ms\n", "plain BitBlt of a 615x458 window", blit);
+    bench::PrintRatio("full paint of the busy page", busyPage, blit, 350);
     return 0;
 }

@@ -105,14 +105,14 @@ TEST_F(Loaders, ActivityTextsAreRetriedStoredAndHandedToTheWindow) {
     server.Serve("/zxhd.txt", {Body(""), Body(""), Body(latest)});
     server.Serve("/rmhd.txt", {Body(hot)});
     StartActivityLoader(Controls());
-    ASSERT_TRUE(PumpUntil([&] { return window.ArmTimerCount() > 0; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return window.TextsLoadedCount() > 0; }, 20000));
 
     EXPECT_EQ(objects.latestActivityText, latest);
     EXPECT_EQ(objects.hotActivityText, hot);
     EXPECT_EQ(server.RequestCount("/zxhd.txt"), 3);
     EXPECT_EQ(server.RequestCount("/rmhd.txt"), 1);
     test::PumpFor(200);
-    EXPECT_EQ(window.ArmTimerCount(), 1);
+    EXPECT_EQ(window.TextsLoadedCount(), 1);
     EXPECT_EQ(window.EndProcessCount(), 0);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Loaders, AnEndlessActivityTextFillsTheListFromItsFirstPart) {
     StartActivityLoader(Controls());
     ASSERT_TRUE(PumpUntil([&] {
         peak = std::max(peak, WorkingSet());
-        return window.ArmTimerCount() > 0;
+        return window.TextsLoadedCount() > 0;
     }, 30000));
     const DWORD loaded = GetTickCount();
     FillActivityLists(Controls());
@@ -215,7 +215,7 @@ TEST_P(LoaderFailure, IsReportedAndEndsTheProgramWhenClosed) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(PumpUntil([&] { return window.EndProcessCount() == 1; }, 5000));
     EXPECT_FALSE(IsWindow(box));
-    EXPECT_EQ(window.ArmTimerCount(), 0);
+    EXPECT_EQ(window.TextsLoadedCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,8 +55,8 @@ LRESULT CALLBACK MainWindowDouble::Procedure(HWND window, UINT message, WPARAM w
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         break;
-    case kArmActivityTimer:
-        ++self->armTimerCount_;
+    case kActivityTextsLoaded:
+        ++self->textsLoadedCount_;
         return 0;
     case kEndProcess:
         ++self->endProcessCount_;

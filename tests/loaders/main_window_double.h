@@ -16,13 +16,13 @@ public:
     MainWindowDouble& operator=(const MainWindowDouble&) = delete;
 
     const MainWindowControls& Controls() const { return controls_; }
-    int ArmTimerCount() const { return armTimerCount_; }
+    int TextsLoadedCount() const { return textsLoadedCount_; }
     int EndProcessCount() const { return endProcessCount_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     MainWindowControls controls_;
-    int armTimerCount_ = 0;
+    int textsLoadedCount_ = 0;
     int endProcessCount_ = 0;
 };
 

@@ -202,6 +202,36 @@ TEST_F(FramePainter, RegionOf601By401HidesEveryMagentaPixel) {
     DeleteObject(expected);
 }
 
+// The window's region as the system holds it, cut to the window's rectangle as Wine answers it.
+bool RegionIsRounded(HWND window, int width, int height) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0), expected = CreateRoundRectRgn(0, 0, width + 1, height + 1, 5, 5);
+    HRGN bounds = CreateRectRgn(0, 0, width, height);
+    const bool held = GetWindowRgn(window, region) != ERROR;
+    CombineRgn(region, region, bounds, RGN_AND);
+    CombineRgn(expected, expected, bounds, RGN_AND);
+    const bool equal = held && EqualRgn(region, expected);
+    DeleteObject(bounds);
+    DeleteObject(expected);
+    DeleteObject(region);
+    return equal;
+}
+
+TEST_F(FramePainter, OnlyANewSizeGetsANewRegionAndAFrameOfTheSameSizeAsksForNoMorePaints) {
+    SkinnedTestWindow w(MainWindowOptions(), kMinMaxStyle, k600By400);
+    w.ShowPainted();
+    for (const SIZE size : {SIZE{600, 400}, SIZE{500, 300}}) {
+        SCOPED_TRACE(size.cx);
+        SetWindowPos(w.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PaintFrame(w.Index(), nullptr, true);
+        EXPECT_TRUE(RegionIsRounded(w.Handle(), size.cx, size.cy));
+        UpdateWindow(w.Handle());
+        ValidateRect(w.Handle(), nullptr);
+        PaintFrame(w.Index(), nullptr, true);
+        EXPECT_FALSE(GetUpdateRect(w.Handle(), nullptr, FALSE)) << "a frame of an unchanged size asked for a repaint";
+        EXPECT_TRUE(RegionIsRounded(w.Handle(), size.cx, size.cy));
+    }
+}
+
 TEST_F(FramePainter, GroundPlacesThePictureByItsMode) {
     const ByteBuffer redBlue = TwoColourPicture(100, 40, 0xFFFF0000, 0xFF0000FF);
     const COLORREF red = 0x0000FF, blue = 0xFF0000, base = Skin().baseColour;

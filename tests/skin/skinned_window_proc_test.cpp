@@ -21,10 +21,17 @@ RECT WindowRect(HWND window) {
 
 bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 
-TEST(SkinnedWindowProc, TheProcessesFirstSizeMessageDoesNotRepaintTheFrameLaterOnesDo) {
+TEST(SkinnedWindowProc, EachWindowsFirstSizeMessageDoesNotRepaintItsFrameLaterOnesDo) {
     SkinnedTestWindow w;
     w.ShowPainted();
-    Skin().firstSizePending = true;
+    w.Record().firstSizePending = true;
+    {
+        // Another window sized before this one's first size has a first size of its own.
+        SkinnedTestWindow other;
+        other.ShowPainted();
+        other.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 300));
+        EXPECT_FALSE(other.Record().firstSizePending);
+    }
     const POINT marker{200, 200};
     const COLORREF frame = w.BackPixel(marker);
     struct Step {
@@ -39,10 +46,10 @@ TEST(SkinnedWindowProc, TheProcessesFirstSizeMessageDoesNotRepaintTheFrameLaterO
         UpdateWindow(w.Handle());
         EXPECT_EQ(w.BackPixel(marker) == frame, step.repainted);
     }
-    EXPECT_FALSE(Skin().firstSizePending);
+    EXPECT_FALSE(w.Record().firstSizePending);
 
     // A first size message that really changes the size still gets a frame of the new size.
-    Skin().firstSizePending = true;
+    w.Record().firstSizePending = true;
     SetWindowPos(w.Handle(), nullptr, 0, 0, 450, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateWindow(w.Handle());
     EXPECT_EQ(w.Record().back.Width(), 450);

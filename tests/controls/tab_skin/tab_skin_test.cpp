@@ -55,6 +55,21 @@ TEST(TabSkinPage, RoundedOutlinedPageShowsTheGroundInsideAndTheOutlineAtItsEdge)
     EXPECT_PRED3(Near, PixelOf(tab, POINT{0, kTabHeight / 2}), Over(0, 150), kTolerance);
 }
 
+TEST(TabSkinPage, AControlNotOnTheScreenBuildsItsPageAtItsFirstPaint) {
+    TabWindow window;
+    const HWND tab = window.AddTabControl();
+    ShowWindow(window.Handle(), SW_HIDE);
+    TabSkin skin;
+    ASSERT_GE(skin.Attach(tab, 1, 5, true, 0, {}, 3), 1);
+    EXPECT_EQ(BufferPixel(tab, kCentre), CLR_INVALID) << "a page was painted with nothing behind it";
+    // Showing the window paints its frame anew, and the page over it.
+    ShowWindow(window.Handle(), SW_SHOWNOACTIVATE);
+    RedrawWindow(window.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    const COLORREF frame = GetPixel(window.Record().back.Dc(), kTabRect.left + kCentre.x, kTabRect.top + kCentre.y);
+    EXPECT_PIXEL(tab, kCentre, frame);
+}
+
 struct GradientCase {
     int mode;
     POINT redAt;   // where the start colour shows
