@@ -70,6 +70,7 @@ struct ContainerElement : ControlElement {
 // What a dressed message box keeps beyond a skinned window's record.
 struct MessageBoxState {
     bool closeHot = false;    // the close glyph shows its hot look
+    int blinkStep = 0;        // the step of the refocus blink under way
     FadeInThread fadeIn;      // started by the first paint, stopped before the box goes
 };
 
