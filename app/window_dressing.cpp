@@ -87,6 +87,7 @@ void DecorateButtons(HWND window, std::span<const int> ids, TilePicture tile, co
 // skinned window: their skins are registered page by page.
 void RegisterActivityLists(HWND mainWindow) {
     namespace mw = main_window;
+    const SkinTable::NumbersHeld held;  // the window's number goes to the lists
     const int skinIndex = NumberProperty(mainWindow, kPropSkinIndex);
     const HWND tabControl = GetDlgItem(mainWindow, mw::高级选择夹_导航列表);
     for (const int pageId : {mw::页面_热门活动, mw::页面_最新活动}) {

@@ -76,6 +76,7 @@ struct MessageBoxState {
 
 struct SkinWindowRecord {
     HWND window = nullptr;
+    DWORD thread = 0;                 // the thread of window, the only one that uses the record
     int titleHeight = 25;
     bool hasHelpButton = false;
     bool hasMenuButton = false;
