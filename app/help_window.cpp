@@ -12,6 +12,8 @@
 #include "skin/window_class.h"
 
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace lumbra {
@@ -65,6 +67,7 @@ constexpr Answer kAnswers[] = {
 class HelpWindow {
 public:
     static HWND Load();
+    static void Close();
 
 private:
     friend class WindowThunk<HelpWindow>;
@@ -77,6 +80,8 @@ private:
     void OnCommand(int id, WORD code);
 
     static HWND open_;
+    // Set while Load creates the window: from WM_NCCREATE on the window owns this object.
+    std::unique_ptr<HelpWindow>* creator_ = nullptr;
     HWND window_ = nullptr;
     ScopedFont font_;
     ScopedBitmap picture_;
@@ -96,8 +101,11 @@ HWND HelpWindow::Load() {
                                                   .background = GetSysColorBrush(COLOR_BTNFACE),
                                                   .programIcon = true});
     if (!atom) return nullptr;
+    // A window that cannot be created, even before its first message, leaves no object behind.
+    auto created = std::make_unique<HelpWindow>();
+    created->creator_ = &created;
     HWND window = CreateWindowExW(0, kClassName, kCaption, kStyle, hw::kLeft, hw::kTop, hw::kClientWidth,
-                                  hw::kClientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), new HelpWindow);
+                                  hw::kClientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), created.get());
     if (window) {
         ShowWindow(window, SW_SHOWNORMAL);
         UpdateWindow(window);
@@ -106,7 +114,12 @@ HWND HelpWindow::Load() {
     return window;
 }
 
+void HelpWindow::Close() {
+    if (open_) DestroyWindow(open_);
+}
+
 void HelpWindow::OnNcCreate(HWND window) {
+    std::exchange(creator_, nullptr)->release();
     window_ = window;
     open_ = window;
 }
@@ -152,5 +165,7 @@ void HelpWindow::OnCommand(int id, WORD code) {
 }  // namespace
 
 HWND LoadHelpWindow() { return HelpWindow::Load(); }
+
+void CloseHelpWindow() { HelpWindow::Close(); }
 
 }  // namespace lumbra

@@ -1,6 +1,6 @@
 #pragma once
 // HelpWindow: four beginner questions, each answered in a message box, and a close button.
-// It has no owner and closing it never ends the program.
+// It has no owner and closing it never ends the program; it goes with the main window.
 #include <windows.h>
 
 namespace lumbra {
@@ -29,5 +29,7 @@ constexpr int kTop = 50;
 
 // Opens the help window, non-modal; when it is open already, brings that one forward.
 HWND LoadHelpWindow();
+// Destroys the help window, when one is open; the main window takes it along when it goes.
+void CloseHelpWindow();
 
 }  // namespace lumbra

@@ -1,4 +1,5 @@
 // Start-up: the process-wide objects (the drawing session first), the main window and the message loop.
+#include "app/exit_codes.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/process_objects.h"
@@ -10,8 +11,9 @@
 
 namespace {
 
-// Aborted requests and stopped workers end within milliseconds; the rest may never.
-constexpr DWORD kWorkerGraceMs = 100;
+// Aborted requests and stopped workers end within milliseconds. A worker still running after
+// this is stuck where no stop reaches it, and the process ends without it.
+constexpr DWORD kLastResortMs = 2000;
 
 // The shell may hand an address to a COM handler, which needs an apartment on this thread.
 class ComApartment {
@@ -40,12 +42,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (window.Load()) exitCode = lumbra::RunMessageLoop();
     }
     // The loaders use the objects above, so they go only once every worker has returned: the
-    // requests under way are aborted and the workers asked to stop. A worker still inside the
-    // network library after the grace (a host-name lookup; Wine does not end a wait for an
-    // answer when its request is closed) is not waited for longer: the process ends at once,
-    // without the exit code that such a thread could block by holding a lock.
-    lumbra::AbortRequests();
+    // workers are asked to stop and the requests under way aborted, which only sets signals; in
+    // that order, so that a worker whose fetch ends takes it for the stop, not for a failure.
+    // The last-resort limit counts from before them; a worker stuck past it could hold a lock
+    // that the normal exit needs, so the process then ends at once and says so in its code.
+    const DWORD endStarted = GetTickCount();
     lumbra::RequestWorkersStop();
-    if (!lumbra::WaitForWorkers(kWorkerGraceMs)) TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+    lumbra::AbortRequests();
+    const DWORD spent = GetTickCount() - endStarted;
+    if (!lumbra::WaitForWorkers(spent < kLastResortMs ? kLastResortMs - spent : 0)) {
+        TerminateProcess(GetCurrentProcess(), lumbra::kWorkerLeftBehindExitCode);
+    }
     return exitCode;
 }

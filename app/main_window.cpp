@@ -122,6 +122,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         Close();
         return 0;
     case WM_DESTROY:
+        // Its skin record must go while the drawing session still runs.
+        CloseHelpWindow();
         titleTimer_.Stop();
         helpTimer_.Stop();
         trayIcon_.Remove();

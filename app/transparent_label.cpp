@@ -25,9 +25,8 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
     }
 }
 
-void Paint(HWND label) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(label, &paint);
+// The font goes back into dc before the caller releases it.
+void DrawLines(HWND label, HDC dc) {
     RECT client;
     GetClientRect(label, &client);
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
@@ -52,6 +51,11 @@ void Paint(HWND label) {
         }
         y += pitch;
     }
+}
+
+void Paint(HWND label) {
+    PAINTSTRUCT paint;
+    if (HDC dc = BeginPaint(label, &paint)) DrawLines(label, dc);
     EndPaint(label, &paint);
 }
 

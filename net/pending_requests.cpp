@@ -1,54 +1,34 @@
 #include "net/pending_requests.h"
 
-#include <mutex>
-#include <set>
-
 namespace lumbra {
 namespace {
 
-// Only handles in the set are closed, under the lock, so no handle is closed twice.
-struct Pending {
-    std::mutex lock;
-    std::set<HINTERNET> open;
-    bool aborted = false;
+// Manual-reset: once set it stays set for every later wait.
+class AbortSignal {
+public:
+    AbortSignal() : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~AbortSignal() {
+        if (event_) CloseHandle(event_);
+    }
+    AbortSignal(const AbortSignal&) = delete;
+    AbortSignal& operator=(const AbortSignal&) = delete;
+    HANDLE Get() const { return event_; }
+
+private:
+    HANDLE event_;
 };
 
-Pending& ThePending() {
-    static Pending pending;
-    return pending;
+AbortSignal& TheAbortSignal() {
+    static AbortSignal signal;
+    return signal;
 }
 
 }  // namespace
 
-PendingRequest::PendingRequest(HINTERNET request) : handle_(request) {
-    if (!handle_) return;
-    Pending& pending = ThePending();
-    std::lock_guard guard(pending.lock);
-    if (pending.aborted) {
-        InternetCloseHandle(handle_);
-    } else {
-        pending.open.insert(handle_);
-    }
-}
+void AbortRequests() { SetEvent(TheAbortSignal().Get()); }
 
-PendingRequest::~PendingRequest() {
-    Pending& pending = ThePending();
-    std::lock_guard guard(pending.lock);
-    if (pending.open.erase(handle_) > 0) InternetCloseHandle(handle_);
-}
+bool RequestsAborted() { return WaitForSingleObject(TheAbortSignal().Get(), 0) == WAIT_OBJECT_0; }
 
-void AbortRequests() {
-    Pending& pending = ThePending();
-    std::lock_guard guard(pending.lock);
-    pending.aborted = true;
-    for (HINTERNET request : pending.open) InternetCloseHandle(request);
-    pending.open.clear();
-}
-
-bool RequestsAborted() {
-    Pending& pending = ThePending();
-    std::lock_guard guard(pending.lock);
-    return pending.aborted;
-}
+HANDLE RequestsAbortedSignal() { return TheAbortSignal().Get(); }
 
 }  // namespace lumbra

@@ -1,31 +1,14 @@
 #pragma once
-// The requests under way, so that the end of the program can abort them instead of waiting for
-// a slow site: closing a request's handle ends a send or read that waits on the network.
+// The end of the program aborts the requests under way instead of waiting for a slow site.
 #include <windows.h>
-#include <wininet.h>
 
 namespace lumbra {
 
-// Owns one request handle while the request is under way; closes it when it goes, unless
-// AbortRequests closed it first.
-class PendingRequest {
-public:
-    // A request made after AbortRequests is closed at once, so every call on it fails.
-    explicit PendingRequest(HINTERNET request);
-    ~PendingRequest();
-    PendingRequest(const PendingRequest&) = delete;
-    PendingRequest& operator=(const PendingRequest&) = delete;
-
-    HINTERNET Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-
-private:
-    HINTERNET handle_;
-};
-
-// Closes the handle of every request under way and refuses every later one; for the end of
-// the program, there is no way back.
+// Ends the wait of every request under way and refuses every later one; for the end of the
+// program, there is no way back. Closes nothing and waits for nothing, so it returns at once.
 void AbortRequests();
 bool RequestsAborted();
+// Signalled from AbortRequests on; a request waits on it beside its own completion.
+HANDLE RequestsAbortedSignal();
 
 }  // namespace lumbra

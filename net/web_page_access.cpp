@@ -1,6 +1,7 @@
 #include "net/web_page_access.h"
 
 #include "net/code_page_936.h"
+#include "net/async_request.h"
 #include "net/internet_handle.h"
 #include "net/pending_requests.h"
 #include "net/request_headers.h"
@@ -13,7 +14,7 @@ namespace lumbra {
 namespace {
 
 constexpr char kUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
-constexpr DWORD kReadChunk = 8192;
+constexpr size_t kReadChunk = 8192;
 constexpr DWORD kHeaderBufferStart = 2048;
 
 bool HasScheme(std::string_view address) {
@@ -21,28 +22,12 @@ bool HasScheme(std::string_view address) {
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
 }
 
-// The calling thread may own windows; keep them responsive while the body arrives.
-void RunPendingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the caller's loop
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-ByteBuffer ReadBody(HINTERNET request) {
+ByteBuffer ReadBody(AsyncRequest& request) {
     ByteBuffer body;
-    std::uint8_t chunk[kReadChunk];
     while (body.size() < kBodyLimit) {
-        RunPendingMessages();
-        const auto wanted = static_cast<DWORD>(std::min<size_t>(kReadChunk, kBodyLimit - body.size()));
-        DWORD got = 0;
-        if (!InternetReadFile(request, chunk, wanted, &got) || got == 0) break;
-        body.insert(body.end(), chunk, chunk + got);
+        const auto piece = request.Read(static_cast<DWORD>(std::min<size_t>(kReadChunk, kBodyLimit - body.size())));
+        if (piece.empty()) break;
+        body.insert(body.end(), piece.begin(), piece.end());
     }
     return body;
 }
@@ -100,23 +85,21 @@ ByteBuffer 网页_访问(std::string& address, std::optional<int> method, const 
     const bool direct = text::RemoveSpaces(proxy).empty();
     const std::string proxyList = "http=" + proxy;
     InternetHandle session(InternetOpenA(kUserAgent, direct ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PROXY,
-                                         direct ? nullptr : proxyList.c_str(), direct ? nullptr : "", 0));
-    if (!session) return {};
+                                         direct ? nullptr : proxyList.c_str(), direct ? nullptr : "", INTERNET_FLAG_ASYNC));
+    if (!session || !PrepareAsyncSession(session.Get())) return {};
     InternetHandle connection(InternetConnectA(session.Get(), host.c_str(), static_cast<INTERNET_PORT>(port),
                                                nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
     if (!connection) return {};
     const DWORD flags = INTERNET_FLAG_RELOAD | (secure ? INTERNET_FLAG_SECURE : 0);
-    const PendingRequest request(HttpOpenRequestA(connection.Get(), post ? "POST" : "GET", path.c_str(), "HTTP/1.1",
-                                            nullptr, nullptr, flags, 0));
+    AsyncRequest request(connection.Get(), post ? "POST" : "GET", path, flags);
     if (!request) return {};
 
     std::string localHeaders;
     std::string& headers = extraHeaders ? *extraHeaders : localHeaders;
     std::string requestBody = CompleteRequestHeaders(headers, post, address, formData, cookies);
-    // A failed send leaves nothing to read; the read loop then ends at once with an empty body.
-    HttpSendRequestA(request.Get(), headers.c_str(), static_cast<DWORD>(headers.size()),
-                     requestBody.empty() ? nullptr : requestBody.data(), static_cast<DWORD>(requestBody.size()));
-    const ByteBuffer body = ReadBody(request.Get());
+    // A failed send leaves nothing to read: the body stays empty.
+    const ByteBuffer body = request.Send(headers, std::move(requestBody)) ? ReadBody(request) : ByteBuffer{};
+    if (RequestsAborted()) return {};
     const std::string rawHeaders = RawHeaders(request.Get());
     if (returnedHeaders) *returnedHeaders = rawHeaders;
     StoreCookies(host, rawHeaders);

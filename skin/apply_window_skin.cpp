@@ -128,6 +128,9 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
     auto built = NewRecord(window, options);
     SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_SYSMENU);
     SkinWindowRecord& record = *built;
+    // A message box on a worker may go meanwhile; the window keeps its number until its
+    // controls carry it.
+    const SkinTable::NumbersHeld held;
     const int number = TheSkinTable().Append(std::move(built));
 
     AddTitleButtonTools(record);

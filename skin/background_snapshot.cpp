@@ -33,15 +33,17 @@ HDC PageDC(HWND tabHost) { return static_cast<HDC>(GetPropW(tabHost, kPropTabPag
 
 POINT Offset(const RECT& rect) { return POINT{rect.left, rect.top}; }
 
-const ContainerElement* Container(int skinIndex, int containerIndex) {
-    const SkinWindowRecord* record = TheSkinTable().At(skinIndex);
+// The numbers below were found for control a moment ago; a record that is not control's own
+// window's any more (another thread removed one before it) is not read.
+const ContainerElement* Container(int skinIndex, int containerIndex, HWND control) {
+    const SkinWindowRecord* record = TheSkinTable().At(skinIndex, control);
     if (!record || containerIndex < 1 || containerIndex > static_cast<int>(record->containers.size())) return nullptr;
     const ContainerElement& container = record->containers[static_cast<size_t>(containerIndex - 1)];
     return container.fillColour != 0 ? &container : nullptr;
 }
 
 void ReadBackBuffer(BackgroundPlan& plan, int skinIndex, HWND control) {
-    if (const SkinWindowRecord* record = TheSkinTable().At(skinIndex)) {
+    if (const SkinWindowRecord* record = TheSkinTable().At(skinIndex, control)) {
         plan.source = record->back.Dc();
         if (control != record->window) plan.origin = Offset(RectRelativeTo(record->window, control));
     }
@@ -52,7 +54,7 @@ std::optional<BackgroundPlan> PlanBackground(HWND control) {
     BackgroundPlan plan;
     if (found.foundDirectly) {
         ReadBackBuffer(plan, found.skinIndex, control);
-        plan.fill = Container(found.skinIndex, FindContainerIndex(found.skinIndex, control));
+        plan.fill = Container(found.skinIndex, FindContainerIndex(found.skinIndex, control), control);
         plan.ownShape = true;
     } else if (found.tabHost) {
         const int owner = FindOwnerSkinIndex(control);
@@ -66,14 +68,14 @@ std::optional<BackgroundPlan> PlanBackground(HWND control) {
         } else {
             ReadBackBuffer(plan, owner, control);
         }
-        plan.fill = Container(owner, FindContainerIndex(owner, control));
+        plan.fill = Container(owner, FindContainerIndex(owner, control), control);
         plan.ownShape = plan.fill != nullptr;
-        if (!plan.fill) plan.fill = Container(owner, FindActiveContainerAncestor(owner, control, found.tabHost));
+        if (!plan.fill) plan.fill = Container(owner, FindActiveContainerAncestor(owner, control, found.tabHost), control);
     } else {
         const int owner = FindOwnerSkinIndex(control);
         ReadBackBuffer(plan, owner, control);
         const int own = FindContainerIndex(owner, control);
-        plan.fill = Container(owner, own ? own : found.containerIndex);
+        plan.fill = Container(owner, own ? own : found.containerIndex, control);
     }
     if (!plan.source) return std::nullopt;
     return plan;

@@ -9,7 +9,11 @@ bool FadeInThread::Start(HWND window, std::span<const FadeStep> steps) {
     steps_.assign(steps.begin(), steps.end());
     stop_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (stop_) thread_.Reset(CreateThread(nullptr, 0, Run, this, 0, nullptr));
-    return static_cast<bool>(thread_);
+    if (thread_) return true;
+    // Without its fade the window would stay as transparent as it started.
+    SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
+    reached_ = 255;
+    return false;
 }
 
 void FadeInThread::Stop() {

@@ -24,7 +24,8 @@ public:
     FadeInThread(const FadeInThread&) = delete;
     FadeInThread& operator=(const FadeInThread&) = delete;
 
-    // Runs steps on window once; false when it was started before or no thread could be started.
+    // Runs steps on window once; false when it was started before or no thread could be started,
+    // in which case the window is made opaque at once.
     bool Start(HWND window, std::span<const FadeStep> steps);
     // Ends the thread and waits for it. Messages sent to the calling thread meanwhile are
     // answered, so a step that waits on the window's thread cannot deadlock the join.

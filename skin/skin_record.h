@@ -74,11 +74,13 @@ struct ContainerElement : ControlElement {
 // What a dressed message box keeps beyond a skinned window's record.
 struct MessageBoxState {
     bool closeHot = false;    // the close glyph shows its hot look
+    int blinkStep = 0;        // the step of the refocus blink under way
     FadeInThread fadeIn;      // started by the first paint, stopped before the box goes
 };
 
 struct SkinWindowRecord {
     HWND window = nullptr;
+    DWORD thread = 0;                 // the thread of window, the only one that uses the record
     int titleHeight = 25;
     bool hasHelpButton = false;
     bool hasMenuButton = false;

@@ -25,9 +25,28 @@ void Renumber(const SkinWindowRecord& record, int number) {
     for (const auto& toolbar : record.toolbars) SetNumberProperty(toolbar.window, kPropToolbarOwner, number);
 }
 
+// Whether window is inside (or owned by) top, or is top.
+bool LiesIn(HWND window, HWND top) {
+    for (HWND at = window; at; at = GetParent(at)) {
+        if (at == top) return true;
+    }
+    return false;
+}
+
+thread_local int tNumbersHeld = 0;
+
 }  // namespace
 
+SkinTable::NumbersHeld::NumbersHeld() {
+    if (tNumbersHeld++ == 0) TheSkinTable().numbering_.lock_shared();
+}
+
+SkinTable::NumbersHeld::~NumbersHeld() {
+    if (--tNumbersHeld == 0) TheSkinTable().numbering_.unlock_shared();
+}
+
 int SkinTable::Append(std::unique_ptr<SkinWindowRecord> record) {
+    record->thread = GetWindowThreadProcessId(record->window, nullptr);
     std::unique_lock guard(lock_);
     const HWND window = record->window;
     records_.push_back(std::move(record));
@@ -36,10 +55,28 @@ int SkinTable::Append(std::unique_ptr<SkinWindowRecord> record) {
     return number;
 }
 
+SkinWindowRecord* SkinTable::CheckedLocked(int number, HWND window) const {
+    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
+    SkinWindowRecord* record = records_[static_cast<size_t>(number - 1)].get();
+    if (record->thread != GetCurrentThreadId()) return nullptr;
+    return !window || LiesIn(window, record->window) ? record : nullptr;
+}
+
 SkinWindowRecord* SkinTable::At(int number) const {
     std::shared_lock guard(lock_);
-    if (number < 1 || number > static_cast<int>(records_.size())) return nullptr;
-    return records_[static_cast<size_t>(number - 1)].get();
+    return CheckedLocked(number, nullptr);
+}
+
+SkinWindowRecord* SkinTable::At(int number, HWND window) const {
+    if (!window) return nullptr;
+    std::shared_lock guard(lock_);
+    return CheckedLocked(number, window);
+}
+
+SkinWindowRecord* SkinTable::OwnerRecordOf(HWND control, const wchar_t* property) const {
+    if (!control) return nullptr;
+    std::shared_lock guard(lock_);
+    return CheckedLocked(NumberProperty(control, property), control);
 }
 
 int SkinTable::Find(HWND window) const {
@@ -64,6 +101,7 @@ int SkinTable::Size() const {
 }
 
 std::unique_ptr<SkinWindowRecord> SkinTable::Remove(HWND window) {
+    std::unique_lock holding(numbering_);
     std::unique_lock guard(lock_);
     for (size_t i = 0; i < records_.size(); ++i) {
         if (records_[i]->window == window) return RemoveLocked(i);
@@ -78,11 +116,11 @@ std::unique_ptr<SkinWindowRecord> SkinTable::RemoveLocked(size_t position) {
     return removed;
 }
 
-std::vector<SkinWindowRecord*> SkinTable::Records() const {
+std::vector<HWND> SkinTable::Windows() const {
     std::shared_lock guard(lock_);
-    std::vector<SkinWindowRecord*> result;
+    std::vector<HWND> result;
     result.reserve(records_.size());
-    for (const auto& record : records_) result.push_back(record.get());
+    for (const auto& record : records_) result.push_back(record->window);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The table of skinned windows, numbered from 1 in registration order. Records never move
 // in memory and changes take a lock: a message box dressed on a loader thread registers while
-// the user-interface thread paints from other records.
+// the user-interface thread paints from other records. A record is used only on its window's
+// thread; a number read earlier may name another record once a record before it went, so every
+// lookup checks whose record it finds.
 #include "skin/skin_record.h"
 
 #include <memory>
@@ -12,11 +14,29 @@ namespace lumbra {
 
 class SkinTable {
 public:
-    // Appends the record, sets its window's "Hw_lbID" and returns its number.
+    // While one lives on a thread, no record is renumbered: a window registering its controls
+    // hands its number to each of them, and that number must stay the window's meanwhile.
+    // Holds nest on a thread.
+    class NumbersHeld {
+    public:
+        NumbersHeld();
+        ~NumbersHeld();
+        NumbersHeld(const NumbersHeld&) = delete;
+        NumbersHeld& operator=(const NumbersHeld&) = delete;
+    };
+
+    // Appends the record, sets its window's "Hw_lbID" and returns its number. Takes the record's
+    // window's thread as the one that uses it.
     int Append(std::unique_ptr<SkinWindowRecord> record);
-    // The record numbered number, nullptr outside 1..Size(). The pointer stays valid until the
-    // record itself is removed, which only its own window's thread does.
+    // The record numbered number when it belongs to a window of the calling thread, else
+    // nullptr. The pointer stays valid until the record itself is removed, which only its own
+    // window's thread does.
     SkinWindowRecord* At(int number) const;
+    // The same, and only when the record is window's own or that of a window that window lies in.
+    SkinWindowRecord* At(int number, HWND window) const;
+    // The record named by the number in control's property (an owner property such as
+    // "Hw_FuID"), read under the lock, checked as At(number, control) does.
+    SkinWindowRecord* OwnerRecordOf(HWND control, const wchar_t* property) const;
     // 1-based number of the record of window, 0 when none.
     int Find(HWND window) const;
     // The record of window by the number in its "Hw_lbID", read under the lock so that a
@@ -28,12 +48,14 @@ public:
     // under the same lock, since a number read before may be stale when another thread removes
     // a record. The caller releases the record.
     std::unique_ptr<SkinWindowRecord> Remove(HWND window);
-    // The records in table order, as they are now.
-    std::vector<SkinWindowRecord*> Records() const;
+    // The windows of the records in table order, as they are now.
+    std::vector<HWND> Windows() const;
 
 private:
     std::unique_ptr<SkinWindowRecord> RemoveLocked(size_t position);
+    SkinWindowRecord* CheckedLocked(int number, HWND window) const;
 
+    std::shared_mutex numbering_;  // shared by NumbersHeld, taken alone to renumber
     mutable std::shared_mutex lock_;
     std::vector<std::unique_ptr<SkinWindowRecord>> records_;
 };

@@ -1,6 +1,7 @@
 #include "draw/image_object.h"
 #include "draw/image_records.h"
 #include "draw/picture_colors.h"
+#include "skin/apply_window_skin.h"
 #include "skin/background_snapshot.h"
 #include "skin/frame_ground.h"
 #include "skin/frame_painter.h"
@@ -39,22 +40,25 @@ ByteBuffer PrepareThemePicture(const ByteBuffer& bytes, bool fromFile, int mode,
     return fromFile ? picture.SaveToBytes(std::string(kPngFormat)) : bytes;
 }
 
+// Walks the windows as they are now, each looked up afresh: a message box on a worker may go
+// meanwhile and renumber the windows after it.
 void RepaintSkinnedWindows() {
-    const std::vector<SkinWindowRecord*> records = TheSkinTable().Records();
-    for (size_t i = 0; i < records.size(); ++i) {
-        const HWND window = records[i]->window;
+    for (const HWND window : TheSkinTable().Windows()) {
         if (!IsWindowVisible(window)) continue;
-        // A message box may live on another thread; it paints itself whole on every paint.
-        if (records[i]->isMessageBox) {
+        // A message box lives on another thread; it paints itself whole on every paint.
+        if (GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
             continue;
         }
-        PaintFrame(static_cast<int>(i + 1), nullptr, false);
+        const int number = FindSkinIndex(window);
+        const SkinWindowRecord* record = TheSkinTable().At(number, window);
+        if (!record) continue;
+        PaintFrame(number, nullptr, false);
         InvalidateRect(window, nullptr, FALSE);
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             if (IsWindowVisible(child)) InvalidateRect(child, nullptr, TRUE);
         }
-        for (const ControlElement& header : records[i]->headers) InvalidateRect(header.window, nullptr, TRUE);
+        for (const ControlElement& header : record->headers) InvalidateRect(header.window, nullptr, TRUE);
     }
     RefreshSkinObjects();
 }

@@ -8,7 +8,7 @@ namespace lumbra {
 SkinWindowRecord* NoteMouseOver(HWND control) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, control, 0};
     TrackMouseEvent(&track);
-    SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
+    SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(control, kPropOwnerIndex);
     if (record) record->controlUnderMouse = NumberProperty(control, kPropSkinIndex);
     return record;
 }
@@ -23,7 +23,7 @@ void NoteHotLookShown(SkinWindowRecord& record, HoverKind kind) {
 }
 
 void NoteMouseLeft(HWND control) {
-    if (SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex))) record->hoverControl = 0;
+    if (SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(control, kPropOwnerIndex)) record->hoverControl = 0;
 }
 
 }  // namespace lumbra

@@ -63,6 +63,7 @@ ContainerElement* ContainerAt(int owner, int position) {
 int RegisterContainer(HWND window, std::optional<bool> fillsChildren, COLORREF fillColour,
                       std::optional<BYTE> fillAlpha, std::optional<bool> outlined) {
     if (!IsWindow(window)) return 0;
+    const SkinTable::NumbersHeld held;  // the owner's number goes to the container's controls
     const int owner = FindOwnerSkinIndex(window);
     SkinWindowRecord* record = TheSkinTable().At(owner);
     if (!record) return 0;

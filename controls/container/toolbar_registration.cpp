@@ -13,7 +13,7 @@
 namespace lumbra {
 
 ToolbarEntry* ToolbarOf(HWND toolbar) {
-    const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(toolbar, kPropToolbarOwner));
+    const SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(toolbar, kPropToolbarOwner);
     if (!record) return nullptr;
     auto* entry = dynamic_cast<ToolbarEntry*>(record->toolbars.At(NumberProperty(toolbar, kPropToolbarIndex)));
     return entry && entry->window == toolbar ? entry : nullptr;

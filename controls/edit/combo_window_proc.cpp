@@ -13,7 +13,7 @@
 namespace lumbra {
 namespace {
 
-SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
+SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().OwnerRecordOf(window, kPropOwnerIndex); }
 
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 

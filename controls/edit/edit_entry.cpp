@@ -8,7 +8,7 @@ namespace {
 
 template <typename Entry>
 Entry* EntryOf(HWND window, ControlArray SkinWindowRecord::*array) {
-    const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(window, kPropOwnerIndex));
+    const SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(window, kPropOwnerIndex);
     if (!record) return nullptr;
     auto* entry = dynamic_cast<Entry*>((record->*array).At(NumberProperty(window, kPropSkinIndex)));
     return entry && entry->window == window ? entry : nullptr;

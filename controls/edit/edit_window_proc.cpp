@@ -29,7 +29,7 @@ bool ShowsBar(HWND window, ScrollBarSide side) {
     return (StyleOf(window) & (side == ScrollBarSide::kVertical ? WS_VSCROLL : WS_HSCROLL)) != 0;
 }
 
-SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProperty(window, kPropOwnerIndex)); }
+SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().OwnerRecordOf(window, kPropOwnerIndex); }
 
 void DropBackground(HWND window) {
     if (SkinWindowRecord* record = OwnerRecord(window)) record->controlBackgrounds.Drop(window);

@@ -67,6 +67,9 @@ void DressMessageBox(HWND box) {
     SkinWindowRecord& record = *built;
     LayoutMessageBox(record);
     MakeTransparent(box);
+    // The user-interface thread may remove a window before this one meanwhile; the box keeps
+    // its number until its controls carry it.
+    const SkinTable::NumbersHeld held;
     const int number = TheSkinTable().Append(std::move(built));
     record.tooltip.Create(box);
     record.tooltip.AddTool(CloseToolRect(record), record.titleButtons.front().tooltipText, 1);

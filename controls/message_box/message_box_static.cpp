@@ -15,7 +15,7 @@
 namespace lumbra {
 
 StaticEntry* StaticEntryOf(HWND control) {
-    const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
+    const SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(control, kPropOwnerIndex);
     if (!record) return nullptr;
     auto* entry = dynamic_cast<StaticEntry*>(record->messageBoxData.At(NumberProperty(control, kPropSkinIndex)));
     return entry && entry->window == control ? entry : nullptr;

@@ -27,6 +27,11 @@ constexpr std::array<FadeStep, 10> kFadeSteps = [] {
     return steps;
 }();
 
+// The blink on refocus: five steps of 30 ms, each 50 more transparent.
+constexpr UINT_PTR kBlinkTimer = 0x4C42;
+constexpr UINT kBlinkStepMs = 30;
+constexpr int kBlinkSteps = 5;
+
 constexpr int kCloseBottom = 20;
 constexpr int kCloseTopGap = 3;
 constexpr int kCloseRightGap = 5;
@@ -50,12 +55,22 @@ void OnSize(SkinWindowRecord& record) {
     record.tooltip.SetToolRect(1, CloseToolRect(record));
 }
 
-// The box blinks, then shows again as far as it has faded in.
+BYTE BlinkAlpha(int step) { return static_cast<BYTE>(255 - 50 * step); }
+
+// The box blinks, then shows again as far as it has faded in. The steps come from a timer, so
+// the box's thread keeps answering meanwhile.
 void OnSetFocus(SkinWindowRecord& record) {
-    for (int i = 1; i <= 5; ++i) {
-        SetAlpha(record.window, static_cast<BYTE>(255 - 50 * i));
-        Sleep(30);
+    record.messageBox.blinkStep = 1;
+    SetAlpha(record.window, BlinkAlpha(1));
+    SetTimer(record.window, kBlinkTimer, kBlinkStepMs, nullptr);
+}
+
+void StepBlink(SkinWindowRecord& record) {
+    if (++record.messageBox.blinkStep <= kBlinkSteps) {
+        SetAlpha(record.window, BlinkAlpha(record.messageBox.blinkStep));
+        return;
     }
+    KillTimer(record.window, kBlinkTimer);
     SetAlpha(record.window, record.messageBox.fadeIn.Reached());
 }
 
@@ -117,6 +132,10 @@ LRESULT CALLBACK MessageBoxWindowProc(HWND box, UINT message, WPARAM wParam, LPA
     case WM_SETFOCUS:
         OnSetFocus(*record);
         break;
+    case WM_TIMER:
+        if (wParam != kBlinkTimer) break;
+        StepBlink(*record);
+        return 0;
     case WM_PAINT:
         return OnPaint(*record);
     case WM_ERASEBKGND:

@@ -43,7 +43,7 @@ bool Inside(const RECT& r, int x, int y) { return r.left <= x && x <= r.right &&
 }  // namespace
 
 ScrollingElement* ScrollingElementOf(HWND control) {
-    const SkinWindowRecord* record = TheSkinTable().At(NumberProperty(control, kPropOwnerIndex));
+    const SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(control, kPropOwnerIndex);
     if (!record) return nullptr;
     const ControlArray& array = ClassNameOf(control) == L"Edit" ? record->edits : record->lists;
     auto* entry = dynamic_cast<ScrollingElement*>(array.At(NumberProperty(control, kPropSkinIndex)));

@@ -231,7 +231,8 @@ TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
         }
     };
     const int tableBefore = TheSkinTable().Size();
-    answer(20);
+    // Wine's GDI count settles over the first few dozen boxes.
+    answer(60);
     PumpFor(100);
     const ResourceUsage before = MeasureResources();
     const int threadsBefore = ThreadsOfThisProcess();
@@ -266,6 +267,19 @@ TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {
     MSG quit;
     EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
     EXPECT_TRUE(IsWindowVisible(window_.Window()));
+}
+
+// It has no owner, yet it goes with the main window, its skin record included, while the drawing
+// session still runs.
+TEST_F(HelpWindowTest, GoesWithTheMainWindow) {
+    HWND help = HelpWindowOpen();
+    ASSERT_TRUE(help);
+    ASSERT_NE(TheSkinTable().Find(help), 0);
+    WaitForWorkersToEnd();
+    SendMessageW(window_.Window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(help));
+    EXPECT_EQ(TheSkinTable().Find(help), 0);
+    EXPECT_EQ(RunMessageLoop(), 0);
 }
 
 }  // namespace

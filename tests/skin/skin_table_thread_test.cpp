@@ -40,11 +40,13 @@ bool PaintSees(HWND window) {
 }
 
 void ExpectNumberingConsistent() {
-    const auto records = TheSkinTable().Records();
-    for (size_t i = 0; i < records.size(); ++i) {
+    const auto windows = TheSkinTable().Windows();
+    for (size_t i = 0; i < windows.size(); ++i) {
         const int number = static_cast<int>(i + 1);
-        EXPECT_EQ(NumberProperty(records[i]->window, kPropSkinIndex), number);
-        for (const auto& button : records[i]->buttons) EXPECT_EQ(NumberProperty(button.window, kPropOwnerIndex), number);
+        EXPECT_EQ(NumberProperty(windows[i], kPropSkinIndex), number);
+        const SkinWindowRecord* record = RecordOf(windows[i]);
+        ASSERT_NE(record, nullptr);
+        for (const auto& button : record->buttons) EXPECT_EQ(NumberProperty(button.window, kPropOwnerIndex), number);
     }
 }
 

@@ -146,12 +146,14 @@ TEST(MessageBoxDressing, FadesInToAlpha220) {
     EXPECT_EQ(AlphaOf(box), 220);
 }
 
-TEST(MessageBoxDressing, FocusBlinkEndsWhereTheFadeHasGot) {
+// The blink runs on while the box's thread answers: the focus message returns in its first step.
+TEST(MessageBoxDressing, FocusBlinkEndsWhereTheFadeHasGotWithoutBlockingTheBox) {
     ShownBox shown;
     const HWND box = shown.Wait();
     ASSERT_TRUE(box && WaitFor([&] { return FadedIn(box); }, 5000));
     SendMessageW(box, WM_SETFOCUS, 0, 0);
-    EXPECT_EQ(AlphaOf(box), 220);
+    EXPECT_LT(AlphaOf(box), 220) << "the blink was over before the box answered";
+    EXPECT_TRUE(WaitFor([&] { return FadedIn(box); }, 2000));
 }
 
 TEST(MessageBoxDressing, HitTestBands) {
