@@ -1,7 +1,8 @@
 // The control skins at work on the gallery, in this process: a full repaint of each control,
 // synthetic hover steps across all controls with the resources they hold, and a 10,000-row
 // list view scrolled line by line with the frame watched for repaints.
-// Usage: control_skin_bench [hover steps, default 1000000]
+// Paint times are also given as multiples of one plain BitBlt of a 615×458 window in this run.
+// Usage: control_skin_bench [hover steps, default 1000000] [lines scrolled, default all]
 #include "controls/control_skins.h"
 #include "draw/gdiplus_session.h"
 #include "gallery/gallery_ids.h"
@@ -54,7 +55,29 @@ double Median(std::vector<double> samples) {
     return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
-void PaintTimes(HWND window) {
+// One plain copy of the main window's client size to a window: the floor a paint is measured
+// against.
+double BitBltReference(HWND window) {
+    constexpr int kWidth = 615, kHeight = 458, kCopies = 200;
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    std::vector<double> samples;
+    for (int i = 0; i < kCopies; ++i) {
+        const auto start = Clock::now();
+        BitBlt(screen, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
+        GdiFlush();
+        samples.push_back(Milliseconds(Clock::now() - start));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return Median(samples);
+}
+
+void PaintTimes(HWND window, double floor) {
     constexpr int kRepaints = 30;
     std::map<std::wstring, std::vector<double>> byClass;
     for (HWND control : Children(window)) {
@@ -70,7 +93,8 @@ void PaintTimes(HWND window) {
     }
     std::printf("full repaint of one control, median of %d, per class (median over its controls):\n", kRepaints);
     for (const auto& [name, medians] : byClass) {
-        std::printf("  %-20s %6.2f ms   (%zu controls)\n", Narrow(name).c_str(), Median(medians), medians.size());
+        std::printf("  %-20s %6.2f ms %7.0fx BitBlt   (%zu controls)\n", Narrow(name).c_str(), Median(medians),
+                    Median(medians) / floor, medians.size());
     }
 }
 
@@ -118,7 +142,7 @@ LRESULT CALLBACK WatchFrame(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void ScrollList(HWND window) {
+void ScrollList(HWND window, int lines, double floor) {
     HWND list = GetDlgItem(window, gallery::kReportList);
     // Filled without a repaint per row: the filling is not what is measured.
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -140,7 +164,7 @@ void ScrollList(HWND window) {
     watchedFrame = window;
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchFrame, nullptr, GetCurrentThreadId());
     std::vector<double> steps;
-    for (int line = 0; line < rows - perPage; ++line) {
+    for (int line = 0; line < std::min(lines, rows - perPage); ++line) {
         const auto start = Clock::now();
         SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
         UpdateWindow(list);
@@ -149,9 +173,9 @@ void ScrollList(HWND window) {
     }
     UnhookWindowsHookEx(hook);
     const auto top = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
-    std::printf("scrolling %d rows line by line: %zu steps, median %.2f ms, slowest %.2f ms; top row now %ld;"
-                " frame paints during the scroll: %d\n",
-                rows, steps.size(), Median(steps), steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end()),
+    std::printf("scrolling %d rows line by line: %zu steps, median %.2f ms (%.0fx BitBlt), slowest %.2f ms; top row"
+                " now %ld; frame paints during the scroll: %d\n",
+                rows, steps.size(), Median(steps), Median(steps) / floor, steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end()),
                 static_cast<long>(top), framePaints);
 }
 
@@ -159,6 +183,7 @@ void ScrollList(HWND window) {
 
 int main(int argc, char** argv) {
     const long steps = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const int lines = argc > 2 ? std::atoi(argv[2]) : 10000;
     GdiplusSession drawing;
     if (!drawing.Ok()) return 1;
     InitialiseSkinEngine();
@@ -170,8 +195,10 @@ int main(int argc, char** argv) {
     }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
     Pump();
-    PaintTimes(gallery.Window());
+    const double floor = BitBltReference(gallery.Window());
+    std::printf("plain BitBlt of 615x458 to a window: %.3f ms\n", floor);
+    PaintTimes(gallery.Window(), floor);
     HoverSteps(gallery.Window(), steps);
-    ScrollList(gallery.Window());
+    ScrollList(gallery.Window(), lines, floor);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The cost of one full tab-skin paint on the main window's 508×314 navigation tab control: the
 // application's look (rounded outlined page), a busy page (gradient, stretched picture, a
 // picture and a text item), and the copy an ordinary WM_PAINT makes, without and with an
-// animation playing.
+// animation playing; beside them a plain BitBlt of the main window's 615×458 client size.
 #include "controls/control_skins.h"
 #include "controls/tab_skin/tab_skin.h"
 #include "controls/tab_skin/tab_skin_paint.h"
@@ -85,6 +85,17 @@ int main() {
     SetSkinTheme(L"", Embedded(IDR_THEME_TEXTURE_JPEG), std::nullopt, 0x51AE51, 3);
     const HWND window = SkinnedWindow();
     std::printf("tab_skin_bench: %dx%d tab control, median of %d rounds\n", kWidth, kHeight, kRounds);
+    {
+        const HDC screen = GetDC(window);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, 615, 458);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        Report("plain BitBlt of 615x458 to the window", [&] { BitBlt(screen, 0, 0, 615, 458, memory, 0, 0, SRCCOPY); });
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+    }
 
     const HWND plain = TabControl(window);
     TabSkin application;
