@@ -31,6 +31,7 @@ void InstallControlSkins() {
     hooks.registerToolbar = RegisterToolbar;
     hooks.drawButtonItem = DrawButtonItem;
     hooks.controlBackgroundBitmap = MakeOverlaidBitmap;
+    hooks.controlBackgroundFingerprint = OverlaidFingerprint;
     hooks.updateEditScrollBars = RepaintEditScrollBars;
     hooks.refreshButton = RefreshButtonAfterCommand;
 

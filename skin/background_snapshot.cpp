@@ -9,11 +9,13 @@
 #include "draw/solid_brush_object.h"
 #include "skin/apply_window_skin.h"
 #include "skin/buffer_surface.h"
+#include "skin/dib_canvas.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace lumbra {
@@ -82,9 +84,10 @@ std::optional<BackgroundPlan> PlanBackground(HWND control) {
 }
 
 void FillShape(HDC dc, const ContainerElement& container, const RectF& shape, bool rounded) {
-    GraphicsObject graphics;
+    DibCanvas canvas(dc);
+    GraphicsObject& graphics = canvas.Graphics();
     SolidBrushObject brush;
-    if (!graphics.CreateFromHdc(dc) ||
+    if (!canvas.Ready() ||
         !brush.Create(ColorRefToArgb(container.fillColour, static_cast<std::uint8_t>(container.fillAlpha))))
         return;
     if (!rounded) {
@@ -139,6 +142,42 @@ HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
         }
     }
     return dc;
+}
+
+std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return {};
+    const auto plan = PlanBackground(control);
+    if (!plan) return {};
+    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(plan->source, OBJ_BITMAP));
+    DIBSECTION section{};
+    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
+        section.dsBm.bmBitsPixel != 32) {
+        return {};
+    }
+    const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
+    const int left = plan->origin.x + rect.left, top = plan->origin.y + rect.top;
+    std::vector<std::uint32_t> print{u(reinterpret_cast<std::uintptr_t>(plan->source)), u(left), u(top), u(width),
+                                     u(height), u(plan->ownShape)};
+    if (plan->fill) {
+        print.insert(print.end(), {u(plan->fill->fillColour), u(plan->fill->fillAlpha), u(plan->fill->groupBoxStyle)});
+        if (plan->ownShape && ClassNameOf(control) == WC_TABCONTROLW) {
+            const RECT page = TabPageRect(control);
+            print.insert(print.end(), {u(page.left), u(page.top), u(page.right), u(page.bottom)});
+        }
+    }
+    // The rows of the source that the snapshot copies, as far as the source reaches (buffers and
+    // pages are top-down).
+    GdiFlush();
+    const int sourceWidth = section.dsBm.bmWidth, sourceHeight = section.dsBm.bmHeight;
+    const int x0 = std::clamp(left, 0, sourceWidth), x1 = std::clamp(left + width, 0, sourceWidth);
+    const auto* bits = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
+    for (int y = std::max(top, 0); y < std::min(top + height, sourceHeight) && x0 < x1; ++y) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(bits + static_cast<size_t>(y) * section.dsBm.bmWidthBytes);
+        print.insert(print.end(), pixels + x0, pixels + x1);
+    }
+    return print;
 }
 
 // A group box's caption line keeps its top four pixels clear of the fill.

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace lumbra {
 
 // A new pooled memory DC of rect's size (rect in the control's coordinates) holding the
@@ -13,6 +16,10 @@ HDC TakeBackgroundSnapshot(HWND control, const RECT& rect);
 // False, changing nothing, when dc is not in the pool.
 bool ReleaseBackgroundSnapshot(HDC dc);
 void RegisterSnapshotDC(HDC dc, HBITMAP bitmap, HBITMAP replacedBitmap);
+// What a snapshot of rect would be made of: where its pixels come from, the pixels themselves and
+// the fill laid over them. Equal fingerprints make equal snapshots; taking one creates no GDI
+// object. Empty when the control has no skinned background.
+std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect);
 // The same background, copied into dc at rect's position.
 void CopyBackgroundInto(HWND control, HDC dc, const RECT& rect);
 

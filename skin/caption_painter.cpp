@@ -1,4 +1,5 @@
 #include "draw/graphics_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
@@ -7,6 +8,7 @@
 #include "skin/window_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lumbra {
 
@@ -21,14 +23,18 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
     // However narrow the window, the icon is restored before it is drawn again.
     const int areaWidth = std::max(textWidth, 20);
 
-    GraphicsObject own;
+    std::optional<DibCanvas> own;
     GraphicsObject* g = graphics;
     if (!g) {
         RestoreFromTitleCache(skinIndex, RECT{iconX, iconY, iconX + areaWidth, iconY + kTextHeight});
-        if (!own.CreateFromHdc(record->back.Dc())) return;
-        g = &own;
+        own.emplace(record->back.Dc());
+        if (!own->Ready()) return;
+        g = &own->Graphics();
     }
-    if (skin.appIcon) DrawIconEx(record->back.Dc(), iconX, iconY, skin.appIcon, 17, 17, 0, nullptr, DI_NORMAL);
+    if (skin.appIcon) {
+        DrawIconEx(record->back.Dc(), iconX, iconY, skin.appIcon, 17, 17, 0, nullptr, DI_NORMAL);
+        GdiFlush();  // the icon is in the bits before the text is drawn over them
+    }
     if (textWidth > 0) {
         DrawHaloText(*g, text ? *text : WindowTextOf(record->window),
                      RectF(static_cast<float>(iconX + 20), static_cast<float>(iconY + 2), static_cast<float>(textWidth),
@@ -37,7 +43,7 @@ void PaintCaption(int skinIndex, GraphicsObject* graphics, const std::optional<s
                      record->captionFontStyle != 0, record->captionFontSize);
     }
     if (!graphics) {
-        own.Dispose();
+        own.reset();
         FrameDC screen(record->window, nullptr);
         BitBlt(screen.Get(), iconX, iconY - 1, areaWidth, kTextHeight, record->back.Dc(), iconX, iconY - 1, SRCCOPY);
     }

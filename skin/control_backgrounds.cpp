@@ -3,19 +3,41 @@
 #include "skin/window_properties.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumbra {
+
+ControlBackgrounds::Entry* ControlBackgrounds::Find(HWND control) {
+    auto entry = std::find_if(entries_.begin(), entries_.end(), [control](const Entry& e) { return e.control == control; });
+    return entry == entries_.end() ? nullptr : &*entry;
+}
+
+HBRUSH ControlBackgrounds::BrushFor(HWND control, std::vector<std::uint32_t> fingerprint, HBITMAP (*make)(HWND)) {
+    if (const Entry* kept = Find(control); kept && kept->brush && !fingerprint.empty() && kept->fingerprint == fingerprint) {
+        return kept->brush.Get();
+    }
+    const HBITMAP bitmap = make(control);
+    const HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
+    if (!brush) {
+        if (bitmap) DeleteObject(bitmap);
+        return nullptr;
+    }
+    Hand(control, brush, bitmap);
+    Find(control)->fingerprint = std::move(fingerprint);
+    return brush;
+}
 
 void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
     SetPropW(control, kPropBackgroundBrush, brush);
     SetPropW(control, kPropBackgroundBitmap, bitmap);
-    auto entry = std::find_if(entries_.begin(), entries_.end(), [control](const Entry& e) { return e.control == control; });
-    if (entry == entries_.end()) {
-        entries_.push_back({control, GdiObject<HBRUSH>(brush), ScopedBitmap(bitmap)});
+    Entry* entry = Find(control);
+    if (!entry) {
+        entries_.push_back({control, GdiObject<HBRUSH>(brush), ScopedBitmap(bitmap), {}});
         return;
     }
     entry->brush.Reset(brush);
     entry->bitmap.Reset(bitmap);
+    entry->fingerprint.clear();
 }
 
 void ControlBackgrounds::HandNullBrush(HWND control) {

@@ -1,17 +1,23 @@
 #pragma once
 // The background brushes that a skinned window hands its translucent child controls in answer to
 // the control-colour messages, with the bitmaps behind them. The window keeps each control's last
-// pair until the control's next answer or until the window's record goes, so none leaks.
+// pair until its background changes or the window's record goes, so none leaks and an answer on
+// an unchanged background creates nothing.
 #include "draw/gdi_handles.h"
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace lumbra {
 
 class ControlBackgrounds {
 public:
+    // The control's brush: the one handed last while fingerprint still describes the background it
+    // was made of, else a new pattern brush of make(control), handed as by Hand. Null, handing
+    // nothing, when no brush can be made. An empty fingerprint never matches.
+    HBRUSH BrushFor(HWND control, std::vector<std::uint32_t> fingerprint, HBITMAP (*make)(HWND control));
     // Owns brush and bitmap as control's current pair, deletes its previous pair and stores the
     // new one in its "Kj_dxjb" and "Kj_wtjb".
     void Hand(HWND control, HBRUSH brush, HBITMAP bitmap);
@@ -25,7 +31,10 @@ private:
         HWND control;
         GdiObject<HBRUSH> brush;
         ScopedBitmap bitmap;
+        std::vector<std::uint32_t> fingerprint;
     };
+    Entry* Find(HWND control);
+
     std::vector<Entry> entries_;
 };
 

@@ -5,6 +5,9 @@
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 
+#include <utility>
+#include <vector>
+
 namespace lumbra {
 namespace {
 
@@ -15,17 +18,13 @@ void PrepareTransparentText(HDC dc, HWND control) {
 
 // Edits and statics: a pattern brush of the control's background.
 std::optional<LRESULT> AnswerWithBackground(SkinWindowRecord& record, HDC dc, HWND control) {
-    const auto backgroundOf = TheControlSkinHooks().controlBackgroundBitmap;
-    if (!backgroundOf) return std::nullopt;
-    const HBITMAP bitmap = backgroundOf(control);
-    if (!bitmap) return std::nullopt;
-    const HBRUSH brush = CreatePatternBrush(bitmap);
-    if (!brush) {
-        DeleteObject(bitmap);
-        return std::nullopt;
-    }
+    const ControlSkinHooks& hooks = TheControlSkinHooks();
+    if (!hooks.controlBackgroundBitmap) return std::nullopt;
+    auto fingerprint = hooks.controlBackgroundFingerprint ? hooks.controlBackgroundFingerprint(control)
+                                                          : std::vector<std::uint32_t>{};
+    const HBRUSH brush = record.controlBackgrounds.BrushFor(control, std::move(fingerprint), hooks.controlBackgroundBitmap);
+    if (!brush) return std::nullopt;
     PrepareTransparentText(dc, control);
-    record.controlBackgrounds.Hand(control, brush, bitmap);
     return reinterpret_cast<LRESULT>(brush);
 }
 

@@ -5,6 +5,9 @@
 // message to the window's previous procedure, or registers nothing.
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace lumbra {
 
 // Called once for each direct child of the window being skinned with the class that its step
@@ -35,6 +38,9 @@ struct ControlSkinHooks {
     // layer over it, or null. The engine makes the control's background brush of it and owns
     // both until the control's next answer or until the skinned window goes.
     HBITMAP (*controlBackgroundBitmap)(HWND control) = nullptr;
+    // What that bitmap would be made of now (see BackgroundFingerprint): while it stays the same,
+    // the control keeps its brush. Without it every answer makes a new one.
+    std::vector<std::uint32_t> (*controlBackgroundFingerprint)(HWND control) = nullptr;
 
     // Refreshes after a notification: an edit's simulated scroll bars after its text changed,
     // and any control that is neither an edit, a list box nor a combo box (the buttons).

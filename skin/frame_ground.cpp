@@ -8,6 +8,8 @@
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
+#include "skin/dib_canvas.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/vertical_gradient.h"
 
@@ -19,16 +21,21 @@ namespace {
 constexpr std::uint32_t kMagenta = 0xFFFF00FF;
 constexpr int kInterpolationHighQualityBicubic = 7;
 constexpr int kRotateNoneFlipX = 4;
+constexpr int kPixelFormat32bppARGB = 0x26200A;
 
 // Starts at 1 so that a record's 0 never matches.
 std::atomic<unsigned> gThemeGeneration{1};
 
 // The picture repeated across the width, every second copy mirrored, as high as the picture.
-void DrawMirroredStrip(GraphicsObject& graphics, ImageObject& picture, int width) {
-    const int pw = picture.GetWidth(), ph = picture.GetHeight();
-    BitmapObject strip;
+void DrawMirroredStrip(GraphicsObject& graphics, const KeptPicture& kept, int width) {
+    const int pw = kept.Width(), ph = kept.Height();
+    // A copy of its own: flipping turns the bitmap's pixels.
+    BitmapObject picture, strip;
     GraphicsObject stripGraphics;
-    if (pw <= 0 || !strip.CreateBitmap(width, ph) || !stripGraphics.CreateFromImage(strip)) return;
+    if (pw <= 0 || !kept.Picture().CloneAreaI(Rect{0, 0, pw, ph}, kPixelFormat32bppARGB, picture) ||
+        !strip.CreateBitmap(width, ph) || !stripGraphics.CreateFromImage(strip)) {
+        return;
+    }
     for (int x = 0; x < width; x += pw) {
         stripGraphics.DrawImageRectI(picture, x, 0, pw, ph);
         picture.RotateFlip(kRotateNoneFlipX);
@@ -38,10 +45,11 @@ void DrawMirroredStrip(GraphicsObject& graphics, ImageObject& picture, int width
 }
 
 void DrawPlacedPicture(GraphicsObject& graphics, const ByteBuffer& bytes, int mode, int width, int height) {
-    ImageObject picture;
-    if (!picture.LoadFromBytes(bytes)) return;
+    const KeptPicture kept(bytes);
+    if (!kept.Ready()) return;
+    const BitmapObject& picture = kept.Picture();
     // Placed at their own size in pixels, whatever resolution the file claims.
-    const int pw = picture.GetWidth(), ph = picture.GetHeight();
+    const int pw = kept.Width(), ph = kept.Height();
     switch (mode) {
     case 0: graphics.DrawImageRectI(picture, 0, 0, pw, ph); break;
     case 1: graphics.DrawImageRectI(picture, width - pw, 0, pw, ph); break;
@@ -50,7 +58,7 @@ void DrawPlacedPicture(GraphicsObject& graphics, const ByteBuffer& bytes, int mo
         graphics.SetInterpolationMode(kInterpolationHighQualityBicubic);
         graphics.DrawImageRectI(picture, 0, 0, width, height);
         break;
-    case 4: DrawMirroredStrip(graphics, picture, width); break;
+    case 4: DrawMirroredStrip(graphics, kept, width); break;
     default: break;
     }
 }
@@ -77,8 +85,9 @@ HRGN CreateFrameRegion(int width, int height) { return CreateRoundRectRgn(0, 0, 
 
 void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height) {
     const SkinSettings& skin = Skin();
-    GraphicsObject graphics;
-    if (!graphics.CreateFromHdc(dc)) return;
+    DibCanvas canvas(dc);
+    if (!canvas.Ready()) return;
+    GraphicsObject& graphics = canvas.Graphics();
     graphics.Clear(kMagenta);
     // Clipped to the window's own region rather than a rounded path of its own: a path rounder
     // than the region by a pixel left magenta showing in the corners.

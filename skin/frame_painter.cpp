@@ -1,6 +1,7 @@
 #include "skin/frame_painter.h"
 
 #include "draw/graphics_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_ground.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -75,19 +76,21 @@ void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
     RebuildCache(record->statusCache, back, strip.left, strip.top, strip.right, strip.bottom);
 
     // Caption, buttons and cells lie inside the rounded shape: no clip needed.
-    GraphicsObject graphics;
-    graphics.CreateFromHdc(back);
-
-    if (record->titleBarEnabled) {
-        if (record->showCaption) PaintCaption(skinIndex, &graphics);
-        for (int i = 1; i <= static_cast<int>(record->titleButtons.size()); ++i) {
-            PaintTitleButton(skinIndex, i, &graphics, false, 0);
+    {
+        DibCanvas canvas(back);
+        GraphicsObject& graphics = canvas.Graphics();
+        if (record->titleBarEnabled) {
+            if (record->showCaption) PaintCaption(skinIndex, &graphics);
+            for (int i = 1; i <= static_cast<int>(record->titleButtons.size()); ++i) {
+                PaintTitleButton(skinIndex, i, &graphics, false, 0);
+            }
+        }
+        if (record->statusHeight > 0) {
+            for (int i = 0; i < static_cast<int>(record->statusCellRects.size()); ++i) {
+                PaintStatusCell(skinIndex, &graphics, i);
+            }
         }
     }
-    if (record->statusHeight > 0) {
-        for (int i = 0; i < static_cast<int>(record->statusCellRects.size()); ++i) PaintStatusCell(skinIndex, &graphics, i);
-    }
-    graphics.Dispose();
 
     if (blitToWindow) {
         FrameDC screen(window, dc);

@@ -5,6 +5,7 @@
 #include "skin/background_snapshot.h"
 #include "skin/frame_ground.h"
 #include "skin/frame_painter.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 
@@ -35,9 +36,11 @@ ByteBuffer ReadFileBytes(const std::wstring& path) {
 // inside the window, or else as given (a file re-encoded as PNG). Empty when it does not load.
 ByteBuffer PrepareThemePicture(const ByteBuffer& bytes, bool fromFile, int mode, COLORREF base) {
     if (mode == 0 || mode == 1) return FadePictureEdges(bytes, std::nullopt, base, mode == 0);
+    // Kept decoded: the frame ground draws the same bytes next.
+    if (!fromFile) return KeptPicture(bytes).Ready() ? bytes : ByteBuffer{};
     ImageObject picture;
     if (!picture.LoadFromBytes(bytes)) return {};
-    return fromFile ? picture.SaveToBytes(std::string(kPngFormat)) : bytes;
+    return picture.SaveToBytes(std::string(kPngFormat));
 }
 
 // Walks the windows as they are now, each looked up afresh: a message box on a worker may go

@@ -1,13 +1,16 @@
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
-#include "draw/image_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_table.h"
 #include "skin/vertical_gradient.h"
+
+#include <optional>
 
 namespace lumbra {
 
@@ -19,12 +22,13 @@ void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell) {
     const auto x = static_cast<float>(r.left), y = static_cast<float>(r.top);
     const auto w = static_cast<float>(r.right), h = static_cast<float>(r.bottom);
 
-    GraphicsObject own;
+    std::optional<DibCanvas> own;
     GraphicsObject* g = graphics;
     if (!g) {
         RestoreFromStatusCache(skinIndex, RECT{r.left, r.top, r.left + r.right, r.top + r.bottom});
-        if (!own.CreateFromHdc(record->back.Dc())) return;
-        g = &own;
+        own.emplace(record->back.Dc());
+        if (!own->Ready()) return;
+        g = &own->Graphics();
     }
     LinearGradientBrushObject shade;
     if (MakeVerticalGradient(shade, y, y + h, ColorRefToArgb(0xFFFFFF, 60), ColorRefToArgb(0xFFFFFF, 10))) {
@@ -32,10 +36,9 @@ void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell) {
     }
     const float textTop = y + (h - 12) / 2;
     RectF textBox(x + 3, textTop, w, h);
-    ImageObject picture;
-    if (!def.picture.empty() && picture.LoadFromBytes(def.picture)) {
-        const int pw = picture.GetWidth(), ph = picture.GetHeight();
-        g->DrawImageRectI(picture, r.left + 2, r.top + (r.bottom - ph) / 2, pw, ph);
+    if (const KeptPicture picture(def.picture); picture.Ready()) {
+        const int pw = picture.Width(), ph = picture.Height();
+        g->DrawImageRectI(picture.Picture(), r.left + 2, r.top + (r.bottom - ph) / 2, pw, ph);
         textBox = RectF(x + static_cast<float>(pw) + 5, textTop, w - static_cast<float>(pw) - 5, h);
     }
     FontObject font;
@@ -47,7 +50,7 @@ void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell) {
         g->DrawStringW(def.text, font, ink, textBox, format);
     }
     if (!graphics) {
-        own.Dispose();
+        own.reset();
         FrameDC screen(record->window, nullptr);
         BitBlt(screen.Get(), r.left, r.top, r.right, r.bottom, record->back.Dc(), r.left, r.top, SRCCOPY);
     }

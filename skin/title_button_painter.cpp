@@ -1,16 +1,18 @@
 #include "draw/color_convert.h"
 #include "draw/graphics_object.h"
-#include "draw/image_object.h"
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/vertical_gradient.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lumbra {
 namespace {
@@ -52,8 +54,8 @@ bool StrokeGradient(GraphicsObject& g, float x1, float y1, float x2, float y2, f
 void DrawGlyph(GraphicsObject& g, const SkinWindowRecord& record, const TitleButton& button, float x, float y,
                float w, float h) {
     const bool restore = button.kind == kMaximizeButton && record.maximized && !button.altPicture.empty();
-    ImageObject glyph;
-    if (glyph.LoadFromBytes(restore ? button.altPicture : button.picture)) g.DrawImageRect(glyph, x, y, w, h);
+    const KeptPicture glyph(restore ? button.altPicture : button.picture);
+    if (glyph.Ready()) g.DrawImageRect(glyph.Picture(), x, y, w, h);
 }
 
 void PaintPressed(GraphicsObject& g, const SkinWindowRecord& record, const TitleButton& button, float x, float y) {
@@ -133,11 +135,13 @@ void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* grap
     const HDC back = record.back.Dc();
     if (!record.buttonLooks.Restore(back, button, look, area, accent, record.maximized)) {
         RestoreFromTitleCache(record, area);
-        GraphicsObject own;
+        GdiFlush();  // the restored ground is in the bits before the button is drawn over it
+        std::optional<DibCanvas> own;
         GraphicsObject* g = graphics;
         if (!g) {
-            if (!own.CreateFromHdc(back)) return;
-            g = &own;
+            own.emplace(back);
+            if (!own->Ready()) return;
+            g = &own->Graphics();
         }
         const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
         if (pressed) {
@@ -149,7 +153,7 @@ void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* grap
             PaintUnpressed(*g, record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
             g->SetSmoothingMode(smoothing);
         }
-        own.Dispose();
+        own.reset();
         if (look >= 0) record.buttonLooks.Keep(back, button, look, area, accent, record.maximized);
     }
     if (!graphics) {

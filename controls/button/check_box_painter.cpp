@@ -4,7 +4,7 @@
 #include "controls/button/check_mark_picture.h"
 #include "controls/common/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
-#include "draw/image_object.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 
 namespace lumbra {
@@ -23,12 +23,12 @@ const ByteBuffer& CheckMarkOfAccent() {
 }
 
 void DrawCheckMark(GraphicsObject& g, float x, float c) {
-    ImageObject mark;
-    if (!mark.LoadFromBytes(CheckMarkOfAccent())) return;
-    const auto w = static_cast<float>(mark.GetWidth()), h = static_cast<float>(mark.GetHeight());
+    const KeptPicture mark(CheckMarkOfAccent());
+    if (!mark.Ready()) return;
+    const auto w = static_cast<float>(mark.Width()), h = static_cast<float>(mark.Height());
     // Twice at the same place: one pass of the tinted tick is too faint.
-    g.DrawImageRect(mark, x, c, w, h);
-    g.DrawImageRect(mark, x, c, w, h);
+    g.DrawImageRect(mark.Picture(), x, c, w, h);
+    g.DrawImageRect(mark.Picture(), x, c, w, h);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "draw/image_object.h"
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/pen_object.h"
+#include "skin/kept_picture.h"
 
 namespace lumbra {
 namespace {
@@ -45,8 +46,9 @@ void DrawPicture(GraphicsObject& g, const ImageObject& picture, float x, float y
 }
 
 void PaintPictureAndCaption(GraphicsObject& g, HWND window, const ButtonEntry& entry, float w, float h) {
-    ImageObject picture;
-    const bool hasPicture = !entry.picture.empty() && picture.LoadFromBytes(entry.picture);
+    const KeptPicture kept(entry.picture);
+    const bool hasPicture = kept.Ready();
+    const ImageObject& picture = kept.Picture();
     const int height = static_cast<int>(h);
     if (entry.pictureBeside && entry.picture.empty()) {
         DrawCaption(g, window, entry, {RectF(0, 0, w, h), 2, 1, 1});

@@ -4,6 +4,7 @@
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
 #include "skin/background_snapshot.h"
+#include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
 
 #include <cstdint>
@@ -17,10 +18,12 @@ constexpr int kNativeScrollBarThickness = 17;
 int FloorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 void FillWhiteLayer(HDC dc, int width, int height) {
-    GraphicsObject graphics;
+    const std::uint32_t alpha = Skin().controlOverlayAlpha & 0xFF;
+    if (alpha == 0) return;  // a layer that changes no pixel
+    DibCanvas canvas(dc);
+    GraphicsObject& graphics = canvas.Graphics();
     SolidBrushObject layer;
-    if (graphics.CreateFromHdc(dc) &&
-        layer.Create(static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu)) {
+    if (canvas.Ready() && layer.Create(alpha << 24 | 0xFFFFFFu)) {
         graphics.FillRectangleI(layer, 0, 0, width, height);
     }
 }

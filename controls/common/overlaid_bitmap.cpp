@@ -38,4 +38,10 @@ HBITMAP MakeOverlaidBitmap(HWND control) {
     return bitmap;
 }
 
+std::vector<std::uint32_t> OverlaidFingerprint(HWND control) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(control, ClientRectInWindow(control));
+    if (!print.empty()) print.push_back(static_cast<std::uint32_t>(Skin().controlOverlayAlpha));
+    return print;
+}
+
 }  // namespace lumbra

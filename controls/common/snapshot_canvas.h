@@ -3,6 +3,9 @@
 // surface over it. Every layer goes into the snapshot and reaches the target in one copy, so a
 // control never flickers through its layers; the snapshot goes back to its pool with the canvas.
 #include "draw/graphics_object.h"
+#include "skin/dib_canvas.h"
+
+#include <optional>
 
 #include <windows.h>
 
@@ -17,8 +20,10 @@ public:
     SnapshotCanvas& operator=(const SnapshotCanvas&) = delete;
 
     // False when there is nothing to draw on: an empty area or no skinned background.
-    bool Ready() const { return graphics_.GetNativeHandle() != nullptr; }
-    GraphicsObject& Graphics() { return graphics_; }
+    bool Ready() const { return canvas_ && canvas_->Ready(); }
+    GraphicsObject& Graphics() { return canvas_->Graphics(); }
+    // For GDI drawing between the layers drawn with Graphics().
+    HDC Dc() const { return snapshot_; }
     // Ends the drawing and copies the picture to target at (0, 0).
     void Present(HDC target);
     // The same, leaving the target's pixels wherever the picture has the colour key: the holes
@@ -27,7 +32,7 @@ public:
 
 private:
     HDC snapshot_ = nullptr;
-    GraphicsObject graphics_;
+    std::optional<DibCanvas> canvas_;
     int width_;
     int height_;
 };

@@ -5,6 +5,7 @@
 #include "controls/common/scoped_snapshot.h"
 #include "draw/graphics_object.h"
 #include "skin/apply_window_skin.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/window_size.h"
 
@@ -19,8 +20,9 @@ constexpr std::uint32_t kPanelShade = 0x28000000;  // black α40
 constexpr std::uint32_t kPanelLight = 0x64FFFFFF;  // white α100
 
 void PaintPanelFrame(HDC target, int width, int height) {
-    GraphicsObject graphics;
-    if (!graphics.CreateFromHdc(target)) return;
+    DibCanvas canvas(target);
+    GraphicsObject& graphics = canvas.Graphics();
+    if (!canvas.Ready()) return;
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     Stroke(graphics, RoundedPath(0, 0, w - 1, h - 1, 5), kPanelShade);
     Stroke(graphics, RoundedPath(1, 1, w - 3, h - 3, 3), kPanelLight);

@@ -8,6 +8,7 @@
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
 #include "skin/background_snapshot.h"
+#include "skin/dib_canvas.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
@@ -22,8 +23,9 @@ constexpr int kCaptionTop = 1;
 
 // The frame starts 5 pixels down, so that the caption line runs through it.
 void PaintFrame(HDC target, float w, float h) {
-    GraphicsObject graphics;
-    if (!graphics.CreateFromHdc(target)) return;
+    DibCanvas canvas(target);
+    GraphicsObject& graphics = canvas.Graphics();
+    if (!canvas.Ready()) return;
     Stroke(graphics, RoundedPath(0, 5, w - 1, h - 6, 5), kFrameShade);
     Stroke(graphics, RoundedPath(1, 6, w - 3, h - 8, 3), kFrameLight);
 }
@@ -42,10 +44,11 @@ void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width
     const RECT caption{left, kCaptionTop, left + textWidth, kCaptionTop + entry.fontSize + 3};
     // The frame's line under the caption gives way to the background.
     CopyBackgroundInto(box, target, caption);
-    GraphicsObject graphics;
+    DibCanvas canvas(target);
+    GraphicsObject& graphics = canvas.Graphics();
     SolidBrushObject ink;
     StringFormatObject format;
-    if (!graphics.CreateFromHdc(target) || !ink.Create(ColorRefToArgb(TextColourOf(box))) || !format.Create(0)) return;
+    if (!canvas.Ready() || !ink.Create(ColorRefToArgb(TextColourOf(box))) || !format.Create(0)) return;
     format.SetAlignment(kCentre);
     graphics.DrawStringW(text, font, ink,
                          RectF{static_cast<float>(caption.left), static_cast<float>(caption.top),

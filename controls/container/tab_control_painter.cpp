@@ -10,6 +10,7 @@
 #include "draw/string_format_object.h"
 #include "skin/apply_window_skin.h"
 #include "skin/background_snapshot.h"
+#include "skin/dib_canvas.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -159,9 +160,10 @@ void OpenJoint(HWND tabControl, const ContainerElement& container, HDC target, c
     const ScopedSnapshot strip(tabControl, joint);
     if (!strip.Get()) return;
     {
-        GraphicsObject graphics;
+        DibCanvas canvas(strip.Get());
+        GraphicsObject& graphics = canvas.Graphics();
         SolidBrushObject fill;
-        if (!graphics.CreateFromHdc(strip.Get()) || !fill.Create(FillOf(container))) return;
+        if (!canvas.Ready() || !fill.Create(FillOf(container))) return;
         graphics.FillRectangle(fill, 0, 0, static_cast<float>(joint.right - joint.left),
                                static_cast<float>(joint.bottom - joint.top));
     }
@@ -184,8 +186,9 @@ void PaintTabControl(HWND tabControl, HDC target) {
     const int selected = static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0));
     const RECT page = TabPageRect(tabControl);
     {
-        GraphicsObject g;
-        if (!g.CreateFromHdc(target)) return;
+        DibCanvas canvas(target);
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
         const auto left = static_cast<float>(page.left), top = static_cast<float>(page.top);
         const auto w = static_cast<float>(page.right - page.left), h = static_cast<float>(page.bottom - page.top);
         Stroke(g, RoundedPath(left, top, w - 1, h - 1, 5), WithAlpha(kBlack, 80));

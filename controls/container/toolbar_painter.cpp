@@ -5,14 +5,15 @@
 #include "controls/common/scoped_snapshot.h"
 #include "controls/container/toolbar_entry.h"
 #include "controls/container/toolbar_icon.h"
-#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
+#include "skin/kept_picture.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -114,11 +115,10 @@ void PaintIcon(HDC target, const ToolbarButton& b, HICON icon, SIZE size) {
 
 void PaintDropArrow(GraphicsObject& g, const ToolbarButton& b) {
     if (!b.DropDown()) return;
-    const auto bytes = ArrowDownPicture();
-    BitmapObject arrow;
-    if (!arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
-    g.DrawImageRect(arrow, b.x + b.w - 8, b.y + (b.h - 4) / 2, static_cast<float>(arrow.GetWidth()),
-                    static_cast<float>(arrow.GetHeight()));
+    const KeptPicture arrow(ArrowDownPicture());
+    if (!arrow.Ready()) return;
+    g.DrawImageRect(arrow.Picture(), b.x + b.w - 8, b.y + (b.h - 4) / 2, static_cast<float>(arrow.Width()),
+                    static_cast<float>(arrow.Height()));
 }
 
 std::wstring ButtonText(HWND toolbar, int command) {
@@ -178,16 +178,18 @@ void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot) {
     RECT client{};
     GetClientRect(toolbar, &client);
     {
-        GraphicsObject g;
-        if (!g.CreateFromHdc(target)) return;
+        DibCanvas canvas(target);
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
         const PathObject shape = RoundedPath(b.x, b.y, b.w, b.h, 5);
         PaintFace(g, b, shape);
         PaintOutline(g, b, shape);
         if (b.Separator()) PaintSeparator(g, b, index, static_cast<float>(client.right));
     }
     PaintIcon(target, b, icon.Get(), iconSize);
-    GraphicsObject g;
-    if (!g.CreateFromHdc(target)) return;
+    DibCanvas canvas(target);
+    GraphicsObject& g = canvas.Graphics();
+    if (!canvas.Ready()) return;
     PaintDropArrow(g, b);
     PaintText(g, toolbar, *entry, b, iconSize);
 }

@@ -3,7 +3,6 @@
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/snapshot_canvas.h"
-#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/pen_object.h"
@@ -11,6 +10,7 @@
 #include "draw/string_format_object.h"
 #include "controls/common/scoped_snapshot.h"
 #include "skin/apply_window_skin.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
@@ -55,11 +55,10 @@ void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) 
 }
 
 void DrawArrow(GraphicsObject& g, float bx, float by, float bw, float bh) {
-    const auto bytes = ArrowDownPicture();
-    BitmapObject arrow;
-    if (!arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
-    const auto pw = static_cast<float>(arrow.GetWidth()), ph = static_cast<float>(arrow.GetHeight());
-    g.DrawImageRect(arrow, bx + (bw - pw) / 2, by + (bh - ph) / 2, pw, ph);
+    const KeptPicture arrow(ArrowDownPicture());
+    if (!arrow.Ready()) return;
+    const auto pw = static_cast<float>(arrow.Width()), ph = static_cast<float>(arrow.Height());
+    g.DrawImageRect(arrow.Picture(), bx + (bw - pw) / 2, by + (bh - ph) / 2, pw, ph);
 }
 
 void DrawDropButton(GraphicsObject& g, int width, int height, bool hot) {

@@ -46,15 +46,10 @@ LRESULT OnEditColour(HWND window, WPARAM wParam, LPARAM lParam) {
     if (!Skin().controlOverlayEnabled || !record || !edit) {
         return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
     }
-    const HBITMAP bitmap = MakeOverlaidBitmap(edit);
-    const HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
-    if (!brush) {
-        if (bitmap) DeleteObject(bitmap);
-        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
-    }
+    const HBRUSH brush = record->controlBackgrounds.BrushFor(edit, OverlaidFingerprint(edit), MakeOverlaidBitmap);
+    if (!brush) return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
     SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(edit, kPropTextColour))));
     SetBkMode(dc, TRANSPARENT);
-    record->controlBackgrounds.Hand(edit, brush, bitmap);
     return reinterpret_cast<LRESULT>(brush);
 }
 

@@ -13,6 +13,7 @@
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
 #include "skin/apply_window_skin.h"
+#include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
 
 #include <commctrl.h>
@@ -98,8 +99,9 @@ struct ItemLook {
 // The item's backgrounds and its divider, in the item's own coordinates.
 void PaintGround(GraphicsObject& g, const HeaderEntry& entry, float width, float paintedWidth, float top,
                  float height, ItemLook look) {
+    // A layer without alpha changes no pixel.
     SolidBrushObject white;
-    if (white.Create(WhiteLayer())) g.FillRectangle(white, 0, top, paintedWidth, height);
+    if ((WhiteLayer() >> 24) != 0 && white.Create(WhiteLayer())) g.FillRectangle(white, 0, top, paintedWidth, height);
     if (entry.hasButtons) {
         FillVertical(g, paintedWidth, top, height, 0x50FFFFFF, Accent(120));
     } else {
@@ -145,8 +147,9 @@ void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, in
     const ScopedSnapshot snapshot(header, RECT{r.left, r.top, r.left + paintedWidth, r.top + h});
     if (!snapshot) return;
     {
-        GraphicsObject g;
-        if (!g.CreateFromHdc(snapshot.Get())) return;
+        DibCanvas canvas(snapshot.Get());
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
         PaintGround(g, entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
                     static_cast<float>(h), look);
         PaintIconAndText(g, header, entry, item, w, h, margin);

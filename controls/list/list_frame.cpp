@@ -7,6 +7,7 @@
 #include "draw/graphics_object.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
 
 #include <cstdint>
@@ -70,8 +71,9 @@ void PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::opt
     if (!snapshot) return;
     const RECT client = ClientRectInWindow(control);
     {
-        GraphicsObject g;
-        if (!g.CreateFromHdc(snapshot.Get())) return;
+        DibCanvas canvas(snapshot.Get());
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
         PaintRing(g, width, height, client);
         PaintBorder(g, width, height, hot.value_or(entry->hot), focused.value_or(entry->focused));
     }

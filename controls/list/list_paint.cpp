@@ -11,9 +11,15 @@ namespace {
 
 constexpr COLORREF kTransparentKey = RGB(0xFF, 0x00, 0xFF);
 
-void InvalidateVisibleChildren(HWND window) {
+// The list's own pixels only: its visible children (a list view's header) keep what they painted
+// and need no repaint after every paint of the list.
+void ExcludeVisibleChildren(HWND window, HDC dc) {
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsWindowVisible(child)) InvalidateRect(child, nullptr, TRUE);
+        if (!IsWindowVisible(child)) continue;
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
 }
 
@@ -53,10 +59,10 @@ LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
         PAINTSTRUCT paint;
         BeginPaint(list, &paint);
         CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
+        ExcludeVisibleChildren(list, paint.hdc);
         BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
         EndPaint(list, &paint);
     }
-    InvalidateVisibleChildren(list);
     return DefWindowProcW(list, WM_PAINT, 0, lParam);
 }
 

@@ -2,14 +2,15 @@
 
 #include "draw/color_convert.h"
 #include "draw/graphics_object.h"
-#include "draw/image_object.h"
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_text.h"
 #include "skin/window_size.h"
@@ -37,12 +38,12 @@ void Outline(GraphicsObject& g, float x, float y, float width, float height, int
 // Theme, translucent layers, title band and outline: what the caption and button lie on.
 void PaintGround(HDC back, float width, float height) {
     const SkinSettings& skin = Skin();
-    GraphicsObject g;
-    if (!g.CreateFromHdc(back)) return;
+    DibCanvas canvas(back);
+    GraphicsObject& g = canvas.Graphics();
+    if (!canvas.Ready()) return;
     g.Clear(ColorRefToArgb(skin.baseColour, 255));
-    ImageObject theme;
-    if (!skin.themePicture.empty() && theme.LoadFromBytes(skin.themePicture)) {
-        g.DrawImageRectI(theme, 0, 0, theme.GetWidth(), theme.GetHeight());
+    if (const KeptPicture theme(skin.themePicture); theme.Ready()) {
+        g.DrawImageRectI(theme.Picture(), 0, 0, theme.Width(), theme.Height());
     }
     Fill(g, ColorRefToArgb(skin.baseColour, 220), width, height);
     Fill(g, ColorRefToArgb(0xFFFFFF, 100), width, height);
@@ -97,8 +98,9 @@ bool PaintMessageBox(SkinWindowRecord& record) {
     record.buttonLooks.Forget();
 
     if (const HICON icon = Skin().appIcon) DrawIconEx(back, 5, 5, icon, 17, 17, 0, nullptr, DI_NORMAL);
-    GraphicsObject g;
-    if (g.CreateFromHdc(back)) {
+    DibCanvas canvas(back);
+    GraphicsObject& g = canvas.Graphics();
+    if (canvas.Ready()) {
         DrawGlowText(g, WindowTextOf(record.window), RectF(25, 0, width - 25, 30), 0x000000, 0xFFFFFF, 4, L"黑体", 0,
                      11, 0, 1);
         PaintTitleButton(record, 1, &g, false, record.messageBox.closeHot ? kMessageBoxCloseHotAlpha : 0);

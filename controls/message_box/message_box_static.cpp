@@ -54,13 +54,11 @@ void PaintStatic(HWND control, const StaticEntry& entry, HDC target) {
     const auto icon = reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0));
     const auto bitmap = reinterpret_cast<HBITMAP>(SendMessageW(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
     if (icon || bitmap) {
-        const HDC dc = g.GetHdc();
         if (icon) {
-            DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+            DrawIconEx(canvas.Dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
         } else {
-            DrawBitmap(dc, bitmap);
+            DrawBitmap(canvas.Dc(), bitmap);
         }
-        g.ReleaseHdc(dc);
     } else {
         DrawGlowText(g, WindowTextOf(control),
                      RectF(0, 0, static_cast<float>(client.right), static_cast<float>(client.bottom)), 0x000000,

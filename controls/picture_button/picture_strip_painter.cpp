@@ -2,45 +2,16 @@
 
 #include "controls/common/paint_layers.h"
 #include "controls/picture_button/picture_button_layout.h"
-#include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/background_snapshot.h"
+#include "skin/dib_canvas.h"
 
 namespace lumbra {
 namespace {
 
 constexpr int kSeparatorInset = 4;
-constexpr int kPixelFormat32bppRGB = 0x22009;
-
-// Drawing straight into a buffer's pixels: Wine's library takes a slow round trip through the
-// device context for every shape drawn on one, which a hover step of a dozen shapes cannot pay.
-class BufferCanvas {
-public:
-    explicit BufferCanvas(const BufferSurface& surface) {
-        DIBSECTION section{};
-        if (!surface || GetObjectW(surface.Bitmap(), sizeof section, &section) != sizeof section ||
-            !section.dsBm.bmBits) {
-            return;
-        }
-        GdiFlush();
-        if (pixels_.CreateFromScan0(section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmWidthBytes,
-                                    kPixelFormat32bppRGB, section.dsBm.bmBits)) {
-            graphics_.CreateFromImage(pixels_);
-        }
-    }
-    ~BufferCanvas() { graphics_.Dispose(); }
-    BufferCanvas(const BufferCanvas&) = delete;
-    BufferCanvas& operator=(const BufferCanvas&) = delete;
-
-    bool Ready() const { return graphics_.GetNativeHandle() != nullptr; }
-    GraphicsObject& Graphics() { return graphics_; }
-
-private:
-    BitmapObject pixels_;
-    GraphicsObject graphics_;
-};
 
 void DrawSeparators(const PictureButtonRecord& record, GraphicsObject& g) {
     const auto width = static_cast<float>(record.clientWidth), height = static_cast<float>(record.clientHeight);
@@ -66,8 +37,9 @@ void PaintGround(PictureButtonRecord& record) {
     // Shown where no skinned window lies behind the strip.
     FillRect(record.ground.Dc(), &all, GetSysColorBrush(COLOR_BTNFACE));
     CopyBackgroundInto(record.window, record.ground.Dc(), all);
-    GraphicsObject g;
-    if (!g.CreateFromHdc(record.ground.Dc())) return;
+    DibCanvas canvas(record.ground.Dc());
+    if (!canvas.Ready()) return;
+    GraphicsObject& g = canvas.Graphics();
     if (record.backgroundColour != 0) {
         FillSolid(g, RectanglePath(0, 0, static_cast<float>(all.right), static_cast<float>(all.bottom)),
                   ColorRefToArgb(record.backgroundColour));
@@ -88,7 +60,7 @@ bool PaintWholeStrip(PictureButtonRecord& record) {
     PaintGround(record);
     BitBlt(record.back.Dc(), 0, 0, client.right, client.bottom, record.ground.Dc(), 0, 0, SRCCOPY);
     {
-        BufferCanvas canvas(record.back);
+        DibCanvas canvas(record.back.Dc());
         if (canvas.Ready()) {
             for (int item = 1; item <= record.ItemCount(); ++item) PaintItem(record, item, canvas.Graphics(), {});
         }
@@ -109,7 +81,7 @@ void RepaintItemNow(PictureButtonRecord& record, int item, const ItemLook& look)
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     BitBlt(record.back.Dc(), rect.left, rect.top, width, height, record.ground.Dc(), rect.left, rect.top, SRCCOPY);
     {
-        BufferCanvas canvas(record.back);
+        DibCanvas canvas(record.back.Dc());
         if (!canvas.Ready()) return;
         canvas.Graphics().SetClipRectI(rect.left, rect.top, width, height);
         PaintItem(record, item, canvas.Graphics(), look);

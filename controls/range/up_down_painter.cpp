@@ -4,8 +4,8 @@
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/common/snapshot_canvas.h"
-#include "draw/bitmap_object.h"
 #include "draw/gdi_handles.h"
+#include "skin/kept_picture.h"
 #include "skin/window_size.h"
 
 #include <span>
@@ -47,10 +47,9 @@ void LayOutButtons(const UpDownEntry& entry, SIZE size, Button (&buttons)[2]) {
 
 // The arrow at its own size, centred in its half on whole pixels so that it stays sharp.
 void DrawArrow(GraphicsObject& g, const Button& button, const UpDownEntry& entry, SIZE size) {
-    const auto bytes = button.picture();
-    BitmapObject arrow;
-    if (bytes.empty() || !arrow.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
-    const int pw = arrow.GetWidth(), ph = arrow.GetHeight();
+    const KeptPicture arrow(button.picture());
+    if (!arrow.Ready()) return;
+    const int pw = arrow.Width(), ph = arrow.Height();
     int x = 0, y = 0;
     if (entry.horizontal) {
         const int half = size.cx / 2;
@@ -61,7 +60,7 @@ void DrawArrow(GraphicsObject& g, const Button& button, const UpDownEntry& entry
         x = (size.cx - pw) / 2;
         y = (button.first ? 0 : half) + (half - ph) / 2;
     }
-    g.DrawImageRect(arrow, static_cast<float>(x), static_cast<float>(y), static_cast<float>(pw), static_cast<float>(ph));
+    g.DrawImageRect(arrow.Picture(), static_cast<float>(x), static_cast<float>(y), static_cast<float>(pw), static_cast<float>(ph));
 }
 
 void PaintButton(GraphicsObject& g, const Button& button, const UpDownEntry& entry, SIZE size, bool lit, bool pressed) {

@@ -3,9 +3,9 @@
 #include "controls/scroll/scroll_bar_geometry.h"
 #include "controls/scroll/scroll_overlay.h"
 #include "controls/common/snapshot_canvas.h"
-#include "draw/bitmap_object.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
+#include "skin/kept_picture.h"
 
 #include <cmath>
 #include <span>
@@ -20,12 +20,12 @@ std::uint32_t White(std::uint32_t alpha) { return alpha << 24 | kWhite; }
 std::uint32_t Black(std::uint32_t alpha) { return alpha << 24 | kBlack; }
 
 void DrawArrowPicture(GraphicsObject& g, std::span<const std::uint8_t> bytes, PointF origin, SizeF span) {
-    BitmapObject picture;
-    if (bytes.empty() || !picture.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return;
-    const int pw = picture.GetWidth(), ph = picture.GetHeight();
+    const KeptPicture picture(bytes);
+    if (!picture.Ready()) return;
+    const int pw = picture.Width(), ph = picture.Height();
     const auto x = static_cast<int>(std::trunc(origin.X + (span.Width - static_cast<float>(pw)) / 2));
     const auto y = static_cast<int>(std::trunc(origin.Y + (span.Height - static_cast<float>(ph)) / 2));
-    g.DrawImageRectI(picture, x, y, pw, ph);
+    g.DrawImageRectI(picture.Picture(), x, y, pw, ph);
 }
 
 void PaintThumb(GraphicsObject& g, const ScrollBarGeometry& bar, bool hot) {

@@ -3,6 +3,7 @@
 #include "draw/graphics_object.h"
 #include "draw/image_object.h"
 #include "draw/stretched_image.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 
 #include <algorithm>
@@ -123,8 +124,9 @@ void TabAnimation::Present(ImageObject& image) {
     if (!hasBackground_ || !frame_.Resize(width, height)) return;
     BitBlt(frame_.Dc(), 0, 0, width, height, background_.Dc(), 0, 0, SRCCOPY);
     {
-        GraphicsObject graphics;
-        if (graphics.CreateFromHdc(frame_.Dc()))
+        DibCanvas canvas(frame_.Dc());
+        GraphicsObject& graphics = canvas.Graphics();
+        if (canvas.Ready())
             DrawImageStretched(graphics, image, 0, 0, static_cast<float>(width), static_cast<float>(height));
     }
     showsFrame_ = true;

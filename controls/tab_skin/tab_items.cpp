@@ -3,10 +3,10 @@
 #include "draw/color_convert.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
-#include "draw/image_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/stretched_image.h"
 #include "draw/string_format_object.h"
+#include "skin/kept_picture.h"
 #include "skin/skin_text.h"
 
 namespace lumbra {
@@ -40,11 +40,11 @@ void DrawPlainText(GraphicsObject& graphics, const TabTextItem& item, const Rect
 }  // namespace
 
 void DrawPictureItem(GraphicsObject& graphics, const TabPictureItem& item) {
-    ImageObject image;
-    if (item.picture.empty() || !image.LoadFromBytes(item.picture)) return;
-    const int width = item.width > 0 ? item.width : image.GetWidth();
-    const int height = item.height > 0 ? item.height : image.GetHeight();
-    DrawImageStretched(graphics, image, static_cast<float>(item.x), static_cast<float>(item.y),
+    const KeptPicture image(item.picture);
+    if (!image.Ready()) return;
+    const int width = item.width > 0 ? item.width : image.Width();
+    const int height = item.height > 0 ? item.height : image.Height();
+    DrawImageStretched(graphics, image.Picture(), static_cast<float>(item.x), static_cast<float>(item.y),
                        static_cast<float>(width), static_cast<float>(height));
 }
 
@@ -63,10 +63,10 @@ RECT PictureItemRect(const TabPictureItem& item) {
     int width = item.width;
     int height = item.height;
     if (width <= 0 || height <= 0) {
-        ImageObject image;
-        if (item.picture.empty() || !image.LoadFromBytes(item.picture)) return RECT{};
-        if (width <= 0) width = image.GetWidth();
-        if (height <= 0) height = image.GetHeight();
+        const KeptPicture image(item.picture);
+        if (!image.Ready()) return RECT{};
+        if (width <= 0) width = image.Width();
+        if (height <= 0) height = image.Height();
     }
     return RECT{item.x, item.y, item.x + width, item.y + height};
 }

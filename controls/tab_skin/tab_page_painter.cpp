@@ -2,7 +2,6 @@
 
 #include "draw/color_convert.h"
 #include "draw/graphics_object.h"
-#include "draw/image_object.h"
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
@@ -10,6 +9,7 @@
 #include "draw/solid_brush_object.h"
 #include "draw/stretched_image.h"
 #include "draw/texture_brush_object.h"
+#include "skin/kept_picture.h"
 
 namespace lumbra {
 namespace {
@@ -63,10 +63,11 @@ void FillGradient(GraphicsObject& graphics, const TabSkinRecord& record, const P
 
 // Centred means centred on the page, wherever the header strip puts it.
 void DrawPicture(GraphicsObject& graphics, const TabSkinRecord& record, const PathObject& page, const RectF& area) {
-    ImageObject image;
-    if (record.picture.empty() || !image.LoadFromBytes(record.picture)) return;
-    const auto width = static_cast<float>(image.GetWidth());
-    const auto height = static_cast<float>(image.GetHeight());
+    const KeptPicture kept(record.picture);
+    if (!kept.Ready()) return;
+    const BitmapObject& image = kept.Picture();
+    const auto width = static_cast<float>(kept.Width());
+    const auto height = static_cast<float>(kept.Height());
     graphics.SetClipPath(page);
     switch (record.pictureMode) {
     case kPictureRight:

@@ -4,6 +4,7 @@
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/background_snapshot.h"
+#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/window_properties.h"
 #include "skin/window_size.h"
@@ -34,8 +35,9 @@ bool BuildTabSkinBuffer(TabSkinRecord& record) {
     SetPropW(record.window, kPropTabPageDC, record.back.Dc());
     PaintBackground(record.window, record.back.Dc(), size);
     {
-        GraphicsObject graphics;
-        if (graphics.CreateFromHdc(record.back.Dc())) PaintTabPage(graphics, record, size);
+        DibCanvas canvas(record.back.Dc());
+        GraphicsObject& graphics = canvas.Graphics();
+        if (canvas.Ready()) PaintTabPage(graphics, record, size);
     }
     for (const auto& animation : record.animations) animation->TakeBackground(record.back.Dc());
     return true;

@@ -2,7 +2,7 @@
 // synthetic hover steps across all controls with the resources they hold, and a 10,000-row
 // list view scrolled line by line with the frame watched for repaints, and picture-button hover
 // steps; paint figures stand beside a plain BitBlt of a 615×458 window from the same run.
-// Usage: control_skin_bench [hover steps, default 1000000]
+// Usage: control_skin_bench [hover steps, default 1000000] [lines scrolled, default all]
 #include "blit_reference.h"
 #include "controls/control_skins.h"
 #include "controls/picture_button/picture_button_hover.h"
@@ -124,7 +124,7 @@ LRESULT CALLBACK WatchFrame(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void ScrollList(HWND window, double blit) {
+void ScrollList(HWND window, int lines, double blit) {
     HWND list = GetDlgItem(window, gallery::kReportList);
     // Filled without a repaint per row: the filling is not what is measured.
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -146,7 +146,7 @@ void ScrollList(HWND window, double blit) {
     watchedFrame = window;
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchFrame, nullptr, GetCurrentThreadId());
     std::vector<double> steps;
-    for (int line = 0; line < rows - perPage; ++line) {
+    for (int line = 0; line < std::min(lines, rows - perPage); ++line) {
         const auto start = Clock::now();
         SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
         UpdateWindow(list);
@@ -191,6 +191,7 @@ void PictureButtonHoverSteps(HWND window, double blitCpu) {
 
 int main(int argc, char** argv) {
     const long steps = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const int lines = argc > 2 ? std::atoi(argv[2]) : 10000;
     GdiplusSession drawing;
     if (!drawing.Ok()) return 1;
     InitialiseSkinEngine();
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     std::printf("plain BitBlt of a 615x458 window: %.3f ms (processor %.3f ms)\n", blit.wallMs, blit.cpuMs);
     PaintTimes(gallery.Window(), blit.wallMs);
     HoverSteps(gallery.Window(), steps);
-    ScrollList(gallery.Window(), blit.wallMs);
+    ScrollList(gallery.Window(), lines, blit.wallMs);
     PictureButtonHoverSteps(gallery.Window(), blit.cpuMs);
     return 0;
 }

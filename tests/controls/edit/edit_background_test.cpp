@@ -43,6 +43,58 @@ TEST(EditBackground, ManyAnswersKeepGdiObjectsFlat) {
     EXPECT_EQ(GetObjectType(bitmap), 0u) << "deleted with its edit";
 }
 
+COLORREF CentreOfBitmap(HANDLE bitmap, HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    const MemoryDC dc(nullptr);
+    const ScopedSelection selected(dc.Get(), static_cast<HBITMAP>(bitmap));
+    return GetPixel(dc.Get(), client.right / 2, client.bottom / 2);
+}
+
+// While nothing behind the edit changes, an answer hands the same brush and makes no GDI object;
+// a new ground behind it, or a new place, gives a new brush that shows what now lies behind.
+TEST(EditBackground, AnswersOnAnUnchangedGroundMakeNothing) {
+    EditWindow w(160);
+    const HWND box = w.Child(kDropDown);
+    struct Case {
+        const char* what;
+        HWND answering, edit, placed;  // placed: the child of the window that carries the edit
+    };
+    const Case cases[] = {{"the window for its edit", w.Handle(), w.Child(kPlainEdit), w.Child(kPlainEdit)},
+                          {"a combo box for its edit", box, EditOfCombo(box), box}};
+    const auto layered = [](int c) { return (c * (255 - 160) + 255 * 160 + 127) / 255; };
+    const COLORREF blue = RGB(0, 0, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LRESULT first = AnswerFor(c.answering, c.edit);
+        ASSERT_NE(first, 0);
+        const HANDLE firstBitmap = GetPropW(c.edit, kPropBackgroundBitmap);
+        const DWORD settled = GdiObjectCount();
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(AnswerFor(c.answering, c.edit), first) << "answer " << i;
+        EXPECT_EQ(GdiObjectCount(), settled);
+        EXPECT_EQ(GetPropW(c.edit, kPropBackgroundBitmap), firstBitmap);
+
+        const GdiObject<HBRUSH> ground(CreateSolidBrush(blue));
+        const RECT all{0, 0, w.Record().back.Width(), w.Record().back.Height()};
+        FillRect(w.Record().back.Dc(), &all, ground.Get());
+        const LRESULT repainted = AnswerFor(c.answering, c.edit);
+        EXPECT_NE(repainted, first);
+        EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u) << "the old brush is deleted";
+        const COLORREF shown = CentreOfBitmap(GetPropW(c.edit, kPropBackgroundBitmap), c.edit);
+        const COLORREF expected = RGB(layered(0), layered(0), layered(200));
+        EXPECT_TRUE(Near(shown, expected, 4)) << Hex(shown) << ", expected " << Hex(expected);
+
+        RECT place;
+        GetWindowRect(c.placed, &place);
+        MapWindowPoints(nullptr, w.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(c.placed, nullptr, place.left + 3, place.top + 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_NE(AnswerFor(c.answering, c.edit), repainted) << "moved";
+
+        const GdiObject<HBRUSH> back(CreateSolidBrush(kGround));
+        FillRect(w.Record().back.Dc(), &all, back.Get());
+    }
+}
+
 // The bitmap holds the ground under the white layer, whatever the mode.
 TEST(EditBackground, OverlaidBitmapShowsTheLayeredGround) {
     for (const int alpha : {0, 160}) {
