@@ -24,8 +24,16 @@ struct TextCache {
     std::unique_ptr<GraphicsObject> measuring;
 };
 
+// Set when the thread's cache has been destroyed: a drawing session ended during the program's
+// own tear-down finds nothing left to free.
+thread_local bool cacheGone = false;
+
+struct ThreadTextCache : TextCache {
+    ~ThreadTextCache() { cacheGone = true; }
+};
+
 TextCache& ThreadCache() {
-    thread_local TextCache cache;
+    thread_local ThreadTextCache cache;
     return cache;
 }
 
@@ -78,6 +86,7 @@ const GraphicsObject* MeasuringGraphics() {
 }
 
 void DropThreadTextCache() {
+    if (cacheGone) return;
     TextCache& cache = ThreadCache();
     cache.measuring.reset();
     cache.pixel.reset();
