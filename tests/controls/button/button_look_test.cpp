@@ -200,16 +200,21 @@ void SaveText(const std::vector<uint32_t>& pixels, const std::wstring& name) {
 TEST(ButtonCaption, MatchesThePlatformTextOfItsFont) {
     struct Case {
         const wchar_t* name;
-        int height;
+        const wchar_t* face;
+        int height;  // negative: the em; positive: the cell
         int weight;
         BOOL underline;
     };
+    // Bold is left out: Wine's two libraries thicken strokes by different widths.
     constexpr wchar_t kText[] = L"官方客服^Lirae";
-    for (const Case& c : {Case{L"design_font", -12, FW_NORMAL, FALSE}, Case{L"underlined_by_cell", 18, FW_MEDIUM, TRUE}}) {
-        SCOPED_TRACE(testing::Message() << c.height);
+    for (const Case& c : {Case{L"design_font", L"宋体", -12, FW_NORMAL, FALSE},
+                          Case{L"hei_face", L"WenQuanYi Zen Hei Mono", -12, FW_NORMAL, FALSE},
+                          Case{L"larger", L"宋体", -16, FW_NORMAL, FALSE},
+                          Case{L"underlined_by_cell", L"宋体", 18, FW_MEDIUM, TRUE}}) {
+        SCOPED_TRACE(testing::Message() << c.name);
         const ScopedFont font(CreateFontW(c.height, 0, 0, 0, c.weight, FALSE, c.underline, FALSE, GB2312_CHARSET,
                                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                          DEFAULT_PITCH | FF_DONTCARE, L"宋体"));
+                                          DEFAULT_PITCH | FF_DONTCARE, c.face));
         ButtonWindow w({{kText, BS_PUSHBUTTON, {20, 50, 220, 80}}});
         SendMessageW(w.Child(0), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
         ButtonEntry* entry = ButtonOf(w.Child(0));
