@@ -25,6 +25,21 @@ const StringFormatObject* Format(int alignment, int lineAlignment) {
     return CachedFormat({.alignment = alignment, .lineAlignment = lineAlignment});
 }
 
+// Every line break as a line feed: Wine's drawing library draws the carriage return of "\r\n" as a
+// character of its own, an empty box in faces that give it no blank glyph.
+std::wstring WithLineFeeds(const std::wstring& text) {
+    std::wstring result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'\r') {
+            result.push_back(text[i]);
+        } else if (i + 1 == text.size() || text[i + 1] != L'\n') {
+            result.push_back(L'\n');
+        }
+    }
+    return result;
+}
+
 RectF Moved(const RectF& rect, float dx, float dy) { return RectF(rect.X + dx, rect.Y + dy, rect.Width, rect.Height); }
 
 // A width × height picture holding text laid out at origin, with graphics left open on it.
@@ -75,8 +90,9 @@ bool MakeGlowLayer(BitmapObject& glow, const std::wstring& text, const FontObjec
 
 }  // namespace
 
-bool DrawHaloText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+bool DrawHaloText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
                   COLORREF haloColour, const std::wstring& fontName, bool bold, std::optional<int> size) {
+    const std::wstring text = WithLineFeeds(lines);
     const FontObject* font = TextFont(text, fontName, size.value_or(13), bold ? 1 : 0);
     const StringFormatObject* format = Format(0, 0);
     if (!font || !format) return false;
@@ -89,9 +105,10 @@ bool DrawHaloText(GraphicsObject& graphics, const std::wstring& text, const Rect
     return graphics.DrawStringW(text, *font, ink, layout, *format);
 }
 
-bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+bool DrawGlowText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
                   COLORREF glowColour, int blur, const std::wstring& fontName, int style, std::optional<int> size,
                   int alignment, int lineAlignment) {
+    const std::wstring text = WithLineFeeds(lines);
     const FontObject* font = TextFont(text, fontName, size.value_or(12), style);
     const StringFormatObject* format = Format(alignment, lineAlignment);
     if (!font || !format) return false;
@@ -112,7 +129,8 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const Rect
     return drawn;
 }
 
-SizeF GlowTextSize(const std::wstring& text, const std::wstring& fontName, int style, std::optional<int> size) {
+SizeF GlowTextSize(const std::wstring& lines, const std::wstring& fontName, int style, std::optional<int> size) {
+    const std::wstring text = WithLineFeeds(lines);
     const FontObject* font = TextFont(text, fontName, size.value_or(12), style);
     const StringFormatObject* format = Format(0, 0);
     const GraphicsObject* graphics = MeasuringGraphics();

@@ -128,5 +128,15 @@ TEST(SkinText, AnyFaceDrawsTheCharactersThemselves) {
     }
 }
 
+// A line ending of carriage return and line feed breaks the line as a line feed alone does, and
+// leaves no mark of its own.
+TEST(SkinText, CarriageReturnsDrawNothing) {
+    Canvas feeds, returns;
+    ASSERT_TRUE(DrawGlowText(feeds.graphics, L"活动\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
+    ASSERT_TRUE(DrawGlowText(returns.graphics, L"活动\r\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
+    EXPECT_EQ(feeds.Pixels(), returns.Pixels());
+    EXPECT_EQ(GlowTextSize(L"活动\r\n活动").Width, GlowTextSize(L"活动\n活动").Width);
+}
+
 }  // namespace
 }  // namespace lumbra::test
