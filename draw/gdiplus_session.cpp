@@ -1,6 +1,7 @@
 #include "draw/gdiplus_session.h"
 
 #include "draw/gdip.h"
+#include "draw/text_cache.h"
 
 namespace lumbra {
 
@@ -10,7 +11,10 @@ GdiplusSession::GdiplusSession() {
 }
 
 GdiplusSession::~GdiplusSession() {
-    if (Ok()) Gdiplus::GdiplusShutdown(token_);
+    if (!Ok()) return;
+    // Cached fonts and formats die with the library, on the thread that ends it.
+    DropThreadTextCache();
+    Gdiplus::GdiplusShutdown(token_);
 }
 
 }  // namespace lumbra

@@ -2,10 +2,10 @@
 
 #include "draw/bitmap_object.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 
 #include <algorithm>
 
@@ -17,12 +17,27 @@ constexpr int kAntiAlias = 4;
 constexpr int kHighQualityBicubic = 7;
 constexpr int kPixelOffsetHalf = 3;
 
-bool MakeFont(FontObject& font, const std::wstring& name, int size, int style) {
-    return font.CreateFromNameW(name.empty() ? L"宋体" : name, static_cast<float>(size), style, kWorldUnit);
+const FontObject* TextFont(const std::wstring& text, const std::wstring& name, int size, int style) {
+    return FontForText(name.empty() ? kDesignFace : name, static_cast<float>(size), style, kWorldUnit, text);
 }
 
-bool MakeFormat(StringFormatObject& format, int alignment, int lineAlignment) {
-    return format.Create() && format.SetAlignment(alignment) && format.SetLineAlignment(lineAlignment);
+const StringFormatObject* Format(int alignment, int lineAlignment) {
+    return CachedFormat({.alignment = alignment, .lineAlignment = lineAlignment});
+}
+
+// Every line break as a line feed: Wine's drawing library draws the carriage return of "\r\n" as a
+// character of its own, an empty box in faces that give it no blank glyph.
+std::wstring WithLineFeeds(const std::wstring& text) {
+    std::wstring result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'\r') {
+            result.push_back(text[i]);
+        } else if (i + 1 == text.size() || text[i + 1] != L'\n') {
+            result.push_back(L'\n');
+        }
+    }
+    return result;
 }
 
 RectF Moved(const RectF& rect, float dx, float dy) { return RectF(rect.X + dx, rect.Y + dy, rect.Width, rect.Height); }
@@ -75,30 +90,32 @@ bool MakeGlowLayer(BitmapObject& glow, const std::wstring& text, const FontObjec
 
 }  // namespace
 
-bool DrawHaloText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+bool DrawHaloText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
                   COLORREF haloColour, const std::wstring& fontName, bool bold, std::optional<int> size) {
-    FontObject font;
-    StringFormatObject format;
-    if (!MakeFont(font, fontName, size.value_or(13), bold ? 1 : 0) || !MakeFormat(format, 0, 0)) return false;
+    const std::wstring text = WithLineFeeds(lines);
+    const FontObject* font = TextFont(text, fontName, size.value_or(13), bold ? 1 : 0);
+    const StringFormatObject* format = Format(0, 0);
+    if (!font || !format) return false;
     SolidBrushObject halo, ink;
     halo.Create(ColorRefToArgb(haloColour, 150));
     ink.Create(ColorRefToArgb(textColour));
     for (const PointF& offset : {PointF(-1, 0), PointF(1, 0), PointF(0, -1), PointF(0, 1)}) {
-        graphics.DrawStringW(text, font, halo, Moved(layout, offset.X, offset.Y), format);
+        graphics.DrawStringW(text, *font, halo, Moved(layout, offset.X, offset.Y), *format);
     }
-    return graphics.DrawStringW(text, font, ink, layout, format);
+    return graphics.DrawStringW(text, *font, ink, layout, *format);
 }
 
-bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const RectF& layout, COLORREF textColour,
+bool DrawGlowText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
                   COLORREF glowColour, int blur, const std::wstring& fontName, int style, std::optional<int> size,
                   int alignment, int lineAlignment) {
-    FontObject font;
-    StringFormatObject format;
-    if (!MakeFont(font, fontName, size.value_or(12), style) || !MakeFormat(format, alignment, lineAlignment)) return false;
+    const std::wstring text = WithLineFeeds(lines);
+    const FontObject* font = TextFont(text, fontName, size.value_or(12), style);
+    const StringFormatObject* format = Format(alignment, lineAlignment);
+    if (!font || !format) return false;
     const int c = std::max(blur, 1);
     BitmapObject glow;
     // A layout too small to shrink gets no glow, only the text.
-    if (MakeGlowLayer(glow, text, font, format, static_cast<int>(layout.Width), static_cast<int>(layout.Height),
+    if (MakeGlowLayer(glow, text, *font, *format, static_cast<int>(layout.Width), static_cast<int>(layout.Height),
                       glowColour, c)) {
         graphics.DrawImageRect(glow, layout.X - static_cast<float>(c) / 2, layout.Y - 0.6f * static_cast<float>(c),
                                layout.Width, layout.Height);
@@ -107,21 +124,20 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& text, const Rect
     graphics.SetSmoothingMode(kAntiAlias);
     SolidBrushObject ink;
     ink.Create(ColorRefToArgb(textColour));
-    const bool drawn = graphics.DrawStringW(text, font, ink, layout, format);
+    const bool drawn = graphics.DrawStringW(text, *font, ink, layout, *format);
     graphics.SetSmoothingMode(smoothing);
     return drawn;
 }
 
-SizeF GlowTextSize(const std::wstring& text, const std::wstring& fontName, int style, std::optional<int> size) {
-    FontObject font;
-    StringFormatObject format;
-    BitmapObject canvas;
-    GraphicsObject graphics;
+SizeF GlowTextSize(const std::wstring& lines, const std::wstring& fontName, int style, std::optional<int> size) {
+    const std::wstring text = WithLineFeeds(lines);
+    const FontObject* font = TextFont(text, fontName, size.value_or(12), style);
+    const StringFormatObject* format = Format(0, 0);
+    const GraphicsObject* graphics = MeasuringGraphics();
     constexpr float kUnbounded = 1e6f;
     RectF bounds{};
-    if (!MakeFont(font, fontName, size.value_or(12), style) || !MakeFormat(format, 0, 0) ||
-        !canvas.CreateBitmap(1, 1) || !graphics.CreateFromImage(canvas) ||
-        !graphics.MeasureStringW(text, font, RectF(0, 0, kUnbounded, kUnbounded), format, bounds)) {
+    if (!font || !format || !graphics ||
+        !graphics->MeasureStringW(text, *font, RectF(0, 0, kUnbounded, kUnbounded), *format, bounds)) {
         return {};
     }
     return SizeF(bounds.Width, bounds.Height);

@@ -1,8 +1,8 @@
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
@@ -41,14 +41,12 @@ void PaintStatusCell(int skinIndex, GraphicsObject* graphics, int cell) {
         g->DrawImageRectI(picture.Picture(), r.left + 2, r.top + (r.bottom - ph) / 2, pw, ph);
         textBox = RectF(x + static_cast<float>(pw) + 5, textTop, w - static_cast<float>(pw) - 5, h);
     }
-    FontObject font;
-    StringFormatObject format;
+    const FontObject* font =
+        def.text.empty() ? nullptr
+                         : FontForText(record->statusFont, static_cast<float>(record->statusFontSize), 0, 0, def.text);
+    const StringFormatObject* format = CachedFormat({});
     SolidBrushObject ink;
-    if (!def.text.empty() &&
-        font.CreateFromNameW(record->statusFont, static_cast<float>(record->statusFontSize), 0, 0) &&
-        format.Create() && ink.Create(ColorRefToArgb(def.textColour))) {
-        g->DrawStringW(def.text, font, ink, textBox, format);
-    }
+    if (font && format && ink.Create(ColorRefToArgb(def.textColour))) g->DrawStringW(def.text, *font, ink, textBox, *format);
     if (!graphics) {
         own.reset();
         FrameDC screen(record->window, nullptr);

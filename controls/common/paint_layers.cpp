@@ -2,14 +2,14 @@
 
 #include "controls/button/button_entry.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/path_gradient_brush_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 
@@ -87,17 +87,15 @@ void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathOb
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout) {
     if (entry.caption.empty()) return;
     const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)));
-    FontObject font;
-    StringFormatObject format;
+    const FontObject* font = FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle,
+                                         layout.unit, entry.caption);
+    const StringFormatObject* format = CachedFormat({.flags = layout.formatFlags,
+                                                     .alignment = layout.alignment,
+                                                     .lineAlignment = layout.lineAlignment,
+                                                     .trimming = layout.trimming ? layout.trimming : 1});
     SolidBrushObject ink;
-    if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, layout.unit) ||
-        !format.Create(layout.formatFlags) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) {
-        return;
-    }
-    format.SetAlignment(layout.alignment);
-    format.SetLineAlignment(layout.lineAlignment);
-    if (layout.trimming) format.SetTrimming(layout.trimming);
-    graphics.DrawStringW(entry.caption, font, ink, layout.box, format);
+    if (!font || !format || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
+    graphics.DrawStringW(entry.caption, *font, ink, layout.box, *format);
 }
 
 }  // namespace lumbra

@@ -1,9 +1,9 @@
 #include "controls/common/text_width.h"
 
-#include "draw/font_object.h"
-#include "draw/gdi_handles.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 
 #include <cmath>
 
@@ -15,15 +15,11 @@ constexpr int kUnitWorld = 0;
 }  // namespace
 
 int MeasureTextWidth(const std::wstring& text, const std::wstring& face, int size, int style) {
-    const MemoryDC dc(nullptr);
-    GraphicsObject graphics;
-    FontObject font;
-    if (!dc.Get() || !graphics.CreateFromHdc(dc.Get()) ||
-        !font.CreateFromNameW(face, static_cast<float>(size), style, kUnitWorld)) {
-        return 0;
-    }
+    const GraphicsObject* graphics = MeasuringGraphics();
+    const FontObject* font = FontForText(face, static_cast<float>(size), style, kUnitWorld, text);
+    if (!graphics || !font) return 0;
     RectF bounds{};
-    graphics.MeasureStringW(text, font, RectF{}, StringFormatObject{}, bounds);
+    graphics->MeasureStringW(text, *font, RectF{}, StringFormatObject{}, bounds);
     return static_cast<int>(std::floor(bounds.Width)) + 1;
 }
 

@@ -3,10 +3,10 @@
 #include "controls/container/container_registration.h"
 #include "controls/common/text_width.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/window_properties.h"
@@ -37,8 +37,10 @@ COLORREF TextColourOf(HWND window) {
 void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width) {
     const std::wstring text = WindowTextOf(box);
     if (text.empty()) return;
-    FontObject font;
-    if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit)) return;
+    const FontObject* font =
+        FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit, text);
+    const StringFormatObject* format = CachedFormat({.alignment = kCentre});
+    if (!font || !format) return;
     const int textWidth = MeasureTextWidth(text, entry.fontFace, entry.fontSize, entry.fontStyle);
     const int left = GroupBoxCaptionLeft(GetWindowLongPtrW(box, GWL_STYLE), width, textWidth);
     const RECT caption{left, kCaptionTop, left + textWidth, kCaptionTop + entry.fontSize + 3};
@@ -47,14 +49,12 @@ void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width
     DibCanvas canvas(target);
     GraphicsObject& graphics = canvas.Graphics();
     SolidBrushObject ink;
-    StringFormatObject format;
-    if (!canvas.Ready() || !ink.Create(ColorRefToArgb(TextColourOf(box))) || !format.Create(0)) return;
-    format.SetAlignment(kCentre);
-    graphics.DrawStringW(text, font, ink,
+    if (!canvas.Ready() || !ink.Create(ColorRefToArgb(TextColourOf(box)))) return;
+    graphics.DrawStringW(text, *font, ink,
                          RectF{static_cast<float>(caption.left), static_cast<float>(caption.top),
                                static_cast<float>(caption.right - caption.left),
                                static_cast<float>(caption.bottom - caption.top)},
-                         format);
+                         *format);
 }
 
 }  // namespace

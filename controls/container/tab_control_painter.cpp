@@ -4,10 +4,10 @@
 #include "controls/common/scoped_snapshot.h"
 #include "controls/tab_skin/tab_item_shapes.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/apply_window_skin.h"
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
@@ -116,21 +116,17 @@ void PaintSelected(GraphicsObject& g, const TabLook& look, const PathObject& out
 void PaintTabText(GraphicsObject& g, const TabLook& look, const std::wstring& text, const RECT& item) {
     if (text.empty() || !look.container) return;
     const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(look.tabControl, kPropTextColour)));
-    FontObject font;
-    SolidBrushObject ink;
-    StringFormatObject format;
     const bool vertical = look.side == TabSide::kLeft || look.side == TabSide::kRight;
-    if (!font.CreateFromNameW(look.container->fontFace, static_cast<float>(look.container->fontSize),
-                              look.container->fontStyle, kWorldUnit) ||
-        !ink.Create(ColorRefToArgb(colour & 0xFFFFFF)) || !format.Create(kCaptionFlags | (vertical ? kVerticalText : 0))) {
-        return;
-    }
-    format.SetAlignment(kCentre);
-    format.SetLineAlignment(kCentre);
-    g.DrawStringW(text, font, ink,
+    const FontObject* font = FontForText(look.container->fontFace, static_cast<float>(look.container->fontSize),
+                                         look.container->fontStyle, kWorldUnit, text);
+    const StringFormatObject* format = CachedFormat(
+        {.flags = kCaptionFlags | (vertical ? kVerticalText : 0), .alignment = kCentre, .lineAlignment = kCentre});
+    SolidBrushObject ink;
+    if (!font || !format || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
+    g.DrawStringW(text, *font, ink,
                   RectF(static_cast<float>(item.left), static_cast<float>(item.top + 3),
                         static_cast<float>(item.right - item.left), static_cast<float>(item.bottom - item.top - 2)),
-                  format);
+                  *format);
 }
 
 void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool selected) {

@@ -6,11 +6,11 @@
 #include "controls/container/toolbar_entry.h"
 #include "controls/container/toolbar_icon.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/kept_picture.h"
@@ -137,20 +137,16 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
     const COLORREF colour = b.Greyed() ? 0x808080
                                        : static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(
                                              GetPropW(toolbar, kPropTextColour))) & 0xFFFFFF;
-    FontObject font;
+    const FontObject* font =
+        FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit, text);
+    const StringFormatObject* format =
+        CachedFormat({.flags = kCaptionFlags, .alignment = kCentre, .lineAlignment = kCentre, .trimming = kEllipsis});
     SolidBrushObject ink;
-    StringFormatObject format;
-    if (!font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit) ||
-        !ink.Create(ColorRefToArgb(colour)) || !format.Create(kCaptionFlags)) {
-        return;
-    }
-    format.SetAlignment(kCentre);
-    format.SetLineAlignment(kCentre);
-    format.SetTrimming(kEllipsis);
+    if (!font || !format || !ink.Create(ColorRefToArgb(colour))) return;
     const auto iw = static_cast<float>(icon.cx), ih = static_cast<float>(icon.cy);
     RectF layout = b.list ? RectF(b.x + iw, b.y + 2, b.w - iw, b.h) : RectF(b.x, b.y + ih, b.w, b.h - ih);
     if (b.DropDown()) layout.Width -= kDropWidth;
-    g.DrawStringW(text, font, ink, layout, format);
+    g.DrawStringW(text, *font, ink, layout, *format);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "controls/edit/edit_painters.h"
 #include "controls/common/snapshot_canvas.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/string_format_object.h"
@@ -76,12 +76,12 @@ void DrawSelectionText(GraphicsObject& g, HWND box, int width, int height) {
     if (text.empty()) return;
     const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(box, kPropTextColour)));
     constexpr int kPixelUnit = 2;
-    FontObject font;
+    const FontObject* font = FontForText(kDesignFace, 12, 0, kPixelUnit, text);
     SolidBrushObject ink;
-    if (!font.CreateFromNameW(L"宋体", 12, 0, kPixelUnit) || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
+    if (!font || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
     const RectF layout(2, static_cast<float>(height - 12) / 2, static_cast<float>(width - kButtonWidth),
                        static_cast<float>(height - 4));
-    g.DrawStringW(text, font, ink, layout, StringFormatObject());
+    g.DrawStringW(text, *font, ink, layout, StringFormatObject());
 }
 
 }  // namespace

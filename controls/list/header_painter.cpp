@@ -5,13 +5,13 @@
 #include "controls/common/scoped_snapshot.h"
 #include "controls/common/text_width.h"
 #include "draw/bitmap_object.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "draw/linear_gradient_brush_object.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/apply_window_skin.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
@@ -127,17 +127,15 @@ void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, 
     if (iconWidth > 0) g.DrawImage(picture, static_cast<float>(x), static_cast<float>(height - iconHeight) / 2);
     if (icon) DestroyIcon(icon);
 
-    FontObject font;
-    StringFormatObject format;
+    if (entry.fontFace.empty()) return;
+    const FontObject* font =
+        FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kUnitWorld, item.text);
+    const StringFormatObject* format = CachedFormat({.trimming = kTrimEllipsisCharacter});
     SolidBrushObject ink;
-    if (entry.fontFace.empty() ||
-        !font.CreateFromNameW(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kUnitWorld) ||
-        !format.Create() || !format.SetTrimming(kTrimEllipsisCharacter) || !ink.Create(0xFF000000)) {
-        return;
-    }
+    if (!font || !format || !ink.Create(0xFF000000)) return;
     const RectF box(static_cast<float>(x + iconWidth), 0, static_cast<float>(width - iconWidth - 2 * margin),
                     static_cast<float>(height));
-    g.DrawStringW(item.text, font, ink, box, format);
+    g.DrawStringW(item.text, *font, ink, box, *format);
 }
 
 void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, int paintedWidth, ItemLook look,

@@ -2,11 +2,11 @@
 
 #include "controls/common/paint_layers.h"
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/rounded_shapes.h"
 #include "draw/solid_brush_object.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_text.h"
 
@@ -100,16 +100,11 @@ void DrawCaption(GraphicsObject& g, const PictureButtonRecord& record, const std
         return;
     }
     const COLORREF colour = record.inverseCaption ? ~Skin().baseColour & 0xFFFFFF : record.itemTextColour;
-    FontObject font;
-    StringFormatObject format;
+    const FontObject* font = FontForText(record.fontName, static_cast<float>(record.fontSize), 0, kPixelUnit, text);
+    const StringFormatObject* format = CachedFormat({.alignment = alignment, .lineAlignment = kNear});
     SolidBrushObject ink;
-    if (!font.CreateFromNameW(record.fontName, static_cast<float>(record.fontSize), 0, kPixelUnit) ||
-        !format.Create(0) || !ink.Create(ColorRefToArgb(colour))) {
-        return;
-    }
-    format.SetAlignment(alignment);
-    format.SetLineAlignment(kNear);
-    g.DrawStringW(text, font, ink, box, format);
+    if (!font || !format || !ink.Create(ColorRefToArgb(colour))) return;
+    g.DrawStringW(text, *font, ink, box, *format);
 }
 
 void DrawContent(GraphicsObject& g, const PictureButtonRecord& record, const PictureItem& item, const Cell& c) {

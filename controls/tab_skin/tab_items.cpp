@@ -1,11 +1,11 @@
 #include "controls/tab_skin/tab_items.h"
 
 #include "draw/color_convert.h"
-#include "draw/font_object.h"
+#include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
 #include "draw/solid_brush_object.h"
 #include "draw/stretched_image.h"
-#include "draw/string_format_object.h"
+#include "draw/text_cache.h"
 #include "skin/kept_picture.h"
 #include "skin/skin_text.h"
 
@@ -13,7 +13,6 @@ namespace lumbra {
 namespace {
 
 constexpr int kPixelUnit = 2;
-constexpr wchar_t kDefaultFace[] = L"宋体";
 
 RectF TextLayout(const TabTextItem& item, SIZE client) {
     const int width = item.width > 0 ? item.width : client.cx - item.x;
@@ -25,16 +24,13 @@ RectF TextLayout(const TabTextItem& item, SIZE client) {
 std::uint8_t Alpha(int alpha) { return static_cast<std::uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha); }
 
 void DrawPlainText(GraphicsObject& graphics, const TabTextItem& item, const RectF& layout) {
-    FontObject font;
+    const FontObject* font = FontForText(item.fontName.empty() ? kDesignFace : item.fontName,
+                                         static_cast<float>(item.size), item.style, kPixelUnit, item.text);
+    const StringFormatObject* format =
+        CachedFormat({.alignment = item.alignment, .lineAlignment = item.lineAlignment});
     SolidBrushObject brush;
-    StringFormatObject format;
-    if (!font.CreateFromNameW(item.fontName.empty() ? kDefaultFace : item.fontName, static_cast<float>(item.size),
-                              item.style, kPixelUnit) ||
-        !brush.Create(ColorRefToArgb(item.colour, Alpha(item.alpha))) || !format.Create())
-        return;
-    format.SetAlignment(item.alignment);
-    format.SetLineAlignment(item.lineAlignment);
-    graphics.DrawStringW(item.text, font, brush, layout, format);
+    if (!font || !format || !brush.Create(ColorRefToArgb(item.colour, Alpha(item.alpha)))) return;
+    graphics.DrawStringW(item.text, *font, brush, layout, *format);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // closed again and again without leaking.
 #include "app/help_window.h"
 #include "app/main_window_layout.h"
+#include "controls/button/button_entry.h"
+#include "controls/common/text_width.h"
 #include "main_window_fixture.h"
 #include "resource_usage.h"
 #include "screenshot.h"
@@ -104,6 +106,57 @@ TEST_F(SkinnedWindowsTest, ActivityListsOnTheTabPagesAreSkinned) {
         EXPECT_NE(record->lists.Find(list), 0) << id;
         EXPECT_NE(record->headers.Find(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0))), 0) << id;
     }
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
+// The caption a button has in its window's design: the main window's announcements are replaced
+// by the site's texts once they arrive.
+std::wstring DesignCaption(HWND mainWindow, HWND button, const ButtonEntry& entry) {
+    if (GetAncestor(button, GA_ROOT) != mainWindow) return entry.caption;
+    for (const ControlDef& def : main_window::Layout()) {
+        if (def.id == GetDlgCtrlID(button)) return def.text;
+    }
+    return entry.caption;
+}
+
+// Where a caption may run: a picture beside it takes four fifths of the height and a gap, a check
+// mark or a radio dot its column.
+int CaptionRoom(HWND button, const ButtonEntry& entry) {
+    RECT client;
+    GetClientRect(button, &client);
+    if (entry.kind == kDecoratedButton && entry.pictureBeside && !entry.picture.empty())
+        return client.right - (client.bottom * 4 / 5 + 5);
+    if (entry.kind == kCheckBox || entry.kind == kRadioButton) return client.right - 18;
+    return client.right;
+}
+
+// At the design layout every skinned caption of both windows fits its room in the skin's font:
+// "官方客服^Lirae" and the help window's questions were cut at the end.
+TEST_F(SkinnedWindowsTest, EveryCaptionFitsItsRoom) {
+    HWND help = HelpWindowOpen();
+    ASSERT_TRUE(help);
+    int measured = 0;
+    for (HWND window : {window_.Window(), help}) {
+        std::vector<HWND> children;
+        EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+        for (HWND child : children) {
+            const ButtonEntry* entry = ButtonOf(child);
+            if (!entry) continue;
+            const std::wstring caption = DesignCaption(window_.Window(), child, *entry);
+            if (caption.empty()) continue;
+            ++measured;
+            const int width = MeasureTextWidth(caption, entry->fontFace, entry->fontSize, entry->fontStyle);
+            EXPECT_GT(width, 1);
+            EXPECT_LE(width, CaptionRoom(child, *entry))
+                << "control " << GetDlgCtrlID(child) << ": " << caption.size() << " characters, font size "
+                << entry->fontSize << ", style " << entry->fontStyle;
+        }
+    }
+    EXPECT_GE(measured, 10) << "the announcements, customer-service buttons and questions";
 }
 
 TEST_F(SkinnedWindowsTest, HelpAndMenuButtonsOpenTheHelpWindowAndCloseEndsTheProgram) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace lumbra::test {
 namespace {
@@ -34,6 +36,13 @@ struct Canvas {
             }
         }
         return box;
+    }
+    std::vector<std::uint32_t> Pixels() const {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(bitmap.GetPixel(x, y));
+        }
+        return pixels;
     }
     static constexpr int kWidth = 220, kHeight = 60;
     BitmapObject bitmap;
@@ -72,7 +81,8 @@ TEST(SkinText, GlowSpreadsBeyondTheText) {
     EXPECT_GE(around.bottom, text.bottom + 2);
 }
 
-TEST(SkinText, NoBlurOrATinyLayoutStillDrawTheTextAMissingFontNothing) {
+// A face that is not installed lacks every character: the text is drawn in one that has them.
+TEST(SkinText, NoBlurATinyLayoutOrAMissingFontStillDrawTheText) {
     struct Case {
         const char* name;
         RectF layout;
@@ -82,7 +92,7 @@ TEST(SkinText, NoBlurOrATinyLayoutStillDrawTheTextAMissingFontNothing) {
     };
     for (const Case& c : {Case{"no blur", RectF(10, 10, 200, 30), 0, L"", true},
                           Case{"layout smaller than the blur", RectF(10, 10, 30, 20), 40, L"", true},
-                          Case{"a font that does not exist", RectF(10, 10, 200, 30), 6, L"No Such Face 42", false}}) {
+                          Case{"a font that does not exist", RectF(10, 10, 200, 30), 6, L"No Such Face 42", true}}) {
         SCOPED_TRACE(c.name);
         Canvas canvas;
         EXPECT_EQ(DrawGlowText(canvas.graphics, L"活动", c.layout, kBlack, kRed, c.blur, c.font, 0, 16), c.drawn);
@@ -91,7 +101,41 @@ TEST(SkinText, NoBlurOrATinyLayoutStillDrawTheTextAMissingFontNothing) {
         EXPECT_EQ(dark > 0, c.drawn);
     }
     Canvas canvas;
-    EXPECT_FALSE(DrawHaloText(canvas.graphics, L"活动", RectF(10, 10, 200, 30), kBlack, kRed, L"No Such Face 42"));
+    EXPECT_TRUE(DrawHaloText(canvas.graphics, L"活动", RectF(10, 10, 200, 30), kBlack, kRed, L"No Such Face 42"));
+}
+
+// Every character draws as its own glyph in whatever face a text is asked in: a face without
+// Chinese characters (Wine's Tahoma, the message font of a default prefix) draws each as the same
+// empty box, a face that is not installed draws nothing.
+TEST(SkinText, AnyFaceDrawsTheCharactersThemselves) {
+    constexpr wchar_t kCharacters[] = L"抱歉获取";
+    const wchar_t* const faces[] = {L"Tahoma", L"宋体", L"黑体", L"No Such Face 42"};
+    for (size_t f = 0; f < std::size(faces); ++f) {
+        const wchar_t* const face = faces[f];
+        SCOPED_TRACE(testing::Message() << "face " << f);
+        std::vector<std::vector<std::uint32_t>> glyphs;
+        for (const wchar_t c : std::wstring_view(kCharacters)) {
+            Canvas canvas;
+            ASSERT_TRUE(DrawHaloText(canvas.graphics, std::wstring(1, c), RectF(10, 10, 60, 30), kBlack, kRed, face));
+            int dark = 0;
+            canvas.Find(Dark, dark);
+            EXPECT_GT(dark, 10) << "ink";
+            glyphs.push_back(canvas.Pixels());
+        }
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            for (size_t j = i + 1; j < glyphs.size(); ++j) EXPECT_NE(glyphs[i], glyphs[j]) << i << " and " << j;
+        }
+    }
+}
+
+// A line ending of carriage return and line feed breaks the line as a line feed alone does, and
+// leaves no mark of its own.
+TEST(SkinText, CarriageReturnsDrawNothing) {
+    Canvas feeds, returns;
+    ASSERT_TRUE(DrawGlowText(feeds.graphics, L"活动\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
+    ASSERT_TRUE(DrawGlowText(returns.graphics, L"活动\r\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
+    EXPECT_EQ(feeds.Pixels(), returns.Pixels());
+    EXPECT_EQ(GlowTextSize(L"活动\r\n活动").Width, GlowTextSize(L"活动\n活动").Width);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // a tolerance, or by how far the accent colour shows.
 #include "tests/controls/common/control_test_environment.h"
 #include "controls/button/button_entry.h"
+#include "controls/button/button_registration.h"
+#include "controls/common/paint_layers.h"
 #include "draw/bitmap_object.h"
+#include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "draw/image_records.h"
 #include "draw/solid_brush_object.h"
@@ -127,6 +130,97 @@ TEST_F(ButtonLook, CaptionsShow) {
     EXPECT_LT(darkest(Push(), {40, 4, 80, 20}), 3 * 40);
     EXPECT_LT(darkest(Check(), {20, 2, 60, 18}), 3 * 40);
     EXPECT_LT(darkest(Radio(), {18, 2, 60, 18}), 3 * 40);
+}
+
+// Where a text drawn black on white has ink: left, top, right, bottom (inclusive).
+RECT InkIn(const std::vector<uint32_t>& pixels, int width) {
+    RECT ink{width, static_cast<LONG>(pixels.size()), -1, -1};
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = pixels[i];
+        if ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) > 3 * 192) continue;
+        const LONG x = static_cast<LONG>(i) % width, y = static_cast<LONG>(i) / width;
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+    }
+    return ink;
+}
+
+constexpr int kInkWidth = 200, kInkHeight = 30;
+
+// The platform's own text, drawn by GDI with the font at (4, 4).
+std::vector<uint32_t> PlatformText(HFONT font, const wchar_t* text) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kInkWidth, -kInkHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    MemoryDC dc(nullptr);
+    ScopedBitmap bitmap(CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) return {};
+    ScopedSelection canvas(dc.Get(), bitmap.Get());
+    ScopedSelection lettering(dc.Get(), font);
+    const RECT all{0, 0, kInkWidth, kInkHeight};
+    FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc.Get(), TRANSPARENT);
+    TextOutW(dc.Get(), 4, 4, text, lstrlenW(text));
+    GdiFlush();
+    const auto* first = static_cast<const uint32_t*>(bits);
+    return std::vector<uint32_t>(first, first + kInkWidth * kInkHeight);
+}
+
+// The button's caption as its skin draws it, at (4, 4).
+std::vector<uint32_t> SkinnedText(HWND button, const ButtonEntry& entry) {
+    BitmapObject canvas;
+    GraphicsObject g;
+    if (!canvas.CreateBitmap(kInkWidth, kInkHeight) || !g.CreateFromImage(canvas)) return {};
+    g.Clear(0xFFFFFFFF);
+    DrawCaption(g, button, entry, {RectF(4, 4, kInkWidth - 4, kInkHeight - 4), 0, 0, 0});
+    g.Dispose();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kInkHeight; ++y) {
+        for (int x = 0; x < kInkWidth; ++x) pixels.push_back(canvas.GetPixel(x, y) & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+void SaveText(const std::vector<uint32_t>& pixels, const std::wstring& name) {
+    ScreenCapture capture;
+    capture.area = {0, 0, kInkWidth, kInkHeight};
+    capture.pixels = pixels;
+    SaveScreenshot(capture, name);
+}
+
+// A skinned caption in the control's font covers what the platform's own text in that font
+// covers: a font taken at another size or as bold draws taller and wider, and is cut.
+TEST(ButtonCaption, MatchesThePlatformTextOfItsFont) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* face;
+        int height;  // negative: the em; positive: the cell
+        int weight;
+        BOOL underline;
+    };
+    // Bold is left out: Wine's two libraries thicken strokes by different widths.
+    constexpr wchar_t kText[] = L"官方客服^Lirae";
+    for (const Case& c : {Case{L"design_font", L"宋体", -12, FW_NORMAL, FALSE},
+                          Case{L"hei_face", L"WenQuanYi Zen Hei Mono", -12, FW_NORMAL, FALSE},
+                          Case{L"larger", L"宋体", -16, FW_NORMAL, FALSE},
+                          Case{L"underlined_by_cell", L"宋体", 18, FW_MEDIUM, TRUE}}) {
+        SCOPED_TRACE(testing::Message() << c.name);
+        const ScopedFont font(CreateFontW(c.height, 0, 0, 0, c.weight, FALSE, c.underline, FALSE, GB2312_CHARSET,
+                                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                          DEFAULT_PITCH | FF_DONTCARE, c.face));
+        ButtonWindow w({{kText, BS_PUSHBUTTON, {20, 50, 220, 80}}});
+        SendMessageW(w.Child(0), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+        ButtonEntry* entry = ButtonOf(w.Child(0));
+        ASSERT_NE(entry, nullptr);
+        TakeButtonFont(*entry, w.Child(0));
+        const std::vector<uint32_t> skinnedPixels = SkinnedText(w.Child(0), *entry);
+        const std::vector<uint32_t> platformPixels = PlatformText(font.Get(), kText);
+        SaveText(skinnedPixels, std::wstring(L"caption_skinned_") + c.name);
+        SaveText(platformPixels, std::wstring(L"caption_platform_") + c.name);
+        const RECT skinned = InkIn(skinnedPixels, kInkWidth), platform = InkIn(platformPixels, kInkWidth);
+        ASSERT_GE(platform.right, platform.left);
+        EXPECT_NEAR(skinned.right - skinned.left, platform.right - platform.left, 2) << "width";
+        EXPECT_NEAR(skinned.bottom - skinned.top, platform.bottom - platform.top, 1) << "height";
+    }
 }
 
 // A PNG of one colour.

@@ -1,0 +1,98 @@
+#include "draw/text_cache.h"
+
+#include "draw/font_family_object.h"
+#include "draw/bitmap_object.h"
+#include "draw/font_object.h"
+#include "draw/graphics_object.h"
+#include "draw/string_format_object.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace lumbra {
+namespace {
+
+using FontKey = std::tuple<std::wstring, float, int, int>;
+
+// A failed creation is kept as an empty object, so a missing face is asked for once.
+struct TextCache {
+    std::map<std::wstring, std::unique_ptr<FontFamilyObject>> families;
+    std::map<FontKey, std::unique_ptr<FontObject>> fonts;
+    std::map<TextFormat, std::unique_ptr<StringFormatObject>> formats;
+    std::unique_ptr<BitmapObject> pixel;
+    std::unique_ptr<GraphicsObject> measuring;
+};
+
+// Set when the thread's cache has been destroyed: a drawing session ended during the program's
+// own tear-down finds nothing left to free.
+thread_local bool cacheGone = false;
+
+struct ThreadTextCache : TextCache {
+    ~ThreadTextCache() { cacheGone = true; }
+};
+
+TextCache& ThreadCache() {
+    thread_local ThreadTextCache cache;
+    return cache;
+}
+
+template <typename Object>
+const Object* Usable(const std::unique_ptr<Object>& object) {
+    return object->GetNativeHandle() ? object.get() : nullptr;
+}
+
+}  // namespace
+
+const FontFamilyObject* CachedFamily(const std::wstring& face) {
+    auto& slot = ThreadCache().families[face];
+    if (!slot) {
+        slot = std::make_unique<FontFamilyObject>();
+        if (!face.empty()) slot->CreateFromNameW(face);
+    }
+    return Usable(slot);
+}
+
+const FontObject* CachedFont(const std::wstring& face, float size, int style, int unit) {
+    auto& slot = ThreadCache().fonts[FontKey(face, size, style, unit)];
+    if (!slot) {
+        slot = std::make_unique<FontObject>();
+        if (const FontFamilyObject* family = CachedFamily(face)) slot->CreateFromFamily(*family, size, style, unit);
+    }
+    return Usable(slot);
+}
+
+const StringFormatObject* CachedFormat(const TextFormat& layout) {
+    auto& slot = ThreadCache().formats[layout];
+    if (!slot) {
+        slot = std::make_unique<StringFormatObject>();
+        if (slot->Create(layout.flags)) {
+            slot->SetAlignment(layout.alignment);
+            slot->SetLineAlignment(layout.lineAlignment);
+            slot->SetTrimming(layout.trimming);
+        }
+    }
+    return Usable(slot);
+}
+
+const GraphicsObject* MeasuringGraphics() {
+    TextCache& cache = ThreadCache();
+    if (!cache.measuring) {
+        cache.pixel = std::make_unique<BitmapObject>();
+        cache.measuring = std::make_unique<GraphicsObject>();
+        if (cache.pixel->CreateBitmap(1, 1)) cache.measuring->CreateFromImage(*cache.pixel);
+    }
+    return Usable(cache.measuring);
+}
+
+void DropThreadTextCache() {
+    if (cacheGone) return;
+    TextCache& cache = ThreadCache();
+    cache.measuring.reset();
+    cache.pixel.reset();
+    cache.fonts.clear();
+    cache.families.clear();
+    cache.formats.clear();
+}
+
+}  // namespace lumbra
