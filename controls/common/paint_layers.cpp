@@ -22,6 +22,14 @@ void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint3
     FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
 }
 
+// A line break in a one-line caption would still start a second line, out of the button.
+std::wstring OnOneLine(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (c == L'\r' || c == L'\n') c = L' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::uint32_t Accent(std::uint8_t alpha) { return ColorRefToArgb(Skin().accentColour, alpha); }
@@ -97,7 +105,8 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
     format.SetAlignment(layout.alignment);
     format.SetLineAlignment(layout.lineAlignment);
     if (layout.trimming) format.SetTrimming(layout.trimming);
-    graphics.DrawStringW(entry.caption, font, ink, layout.box, format);
+    const bool oneLine = (layout.formatFlags & kFormatNoWrap) != 0;
+    graphics.DrawStringW(oneLine ? OnOneLine(entry.caption) : entry.caption, font, ink, layout.box, format);
 }
 
 }  // namespace lumbra

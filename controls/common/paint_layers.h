@@ -50,7 +50,10 @@ struct CaptionLayout {
     int trimming = 0;        // 3: ellipsis character
     int formatFlags = 0;     // string format flags; 0x1000: one line
 };
-// The button's caption in its "Kj_Ztys" colour and its font.
+inline constexpr int kTrimEllipsis = 3;
+inline constexpr int kFormatNoWrap = 0x1000;
+// The button's caption in its "Kj_Ztys" colour and its font. A one-line layout (no wrapping)
+// shows the caption's line breaks as spaces.
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout);
 
 }  // namespace lumbra
