@@ -16,23 +16,10 @@ SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().At(NumberProp
 
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 
-void OnMouseMove(HWND window, const ComboEntry& entry) {
+void OnMouseMove(HWND window) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
     TrackMouseEvent(&track);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!record) return;
-    const int number = NumberProperty(window, kPropSkinIndex);
-    record->controlUnderMouse = number;
-    if (record->hoverControl != number || record->hoverKind != kComboHoverKind) {
-        PaintComboBox(window, true, entry.focused);
-        record->hoverControl = number;
-        record->hoverKind = kComboHoverKind;
-    }
-}
-
-void OnMouseLeave(HWND window) {
-    PaintComboBox(window, false);
-    if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
+    ShowComboHot(window);
 }
 
 LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -80,15 +67,33 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+void ShowComboHot(HWND comboBox) {
+    const ComboEntry* entry = ComboOf(comboBox);
+    SkinWindowRecord* record = OwnerRecord(comboBox);
+    if (!entry || !record) return;
+    const int number = NumberProperty(comboBox, kPropSkinIndex);
+    record->controlUnderMouse = number;
+    if (record->hoverControl != number || record->hoverKind != kComboHoverKind) {
+        PaintComboBox(comboBox, true, entry->focused);
+        record->hoverControl = number;
+        record->hoverKind = kComboHoverKind;
+    }
+}
+
+void EndComboHot(HWND comboBox) {
+    PaintComboBox(comboBox, false);
+    if (SkinWindowRecord* record = OwnerRecord(comboBox)) record->hoverControl = 0;
+}
+
 LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboEntry* entry = ComboOf(window);
     if (!entry) return CallReplaced(window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove(window, *entry);
+        OnMouseMove(window);
         break;
     case WM_MOUSELEAVE:
-        OnMouseLeave(window);
+        EndComboHot(window);
         break;
     case WM_MOVE:
         PaintComboBox(window, false);

@@ -1,5 +1,6 @@
 #include "controls/edit/edit_window_proc.h"
 
+#include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/overlaid_background.h"
@@ -73,10 +74,18 @@ LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+// The skinned combo box whose edit this is, if any: the hot look is the box's.
+HWND ComboBoxHolding(HWND edit) {
+    HWND parent = GetParent(edit);
+    return ComboOf(parent) ? parent : nullptr;
+}
+
 void OnMouseMove(HWND window, const EditEntry& entry) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
     TrackMouseEvent(&track);
-    if (SkinWindowRecord* record = OwnerRecord(window)) {
+    if (HWND comboBox = ComboBoxHolding(window)) {
+        ShowComboHot(comboBox);
+    } else if (SkinWindowRecord* record = OwnerRecord(window)) {
         const int number = NumberProperty(window, kPropSkinIndex);
         const HWND parent = GetParent(window);
         record->controlUnderMouse = number;
@@ -95,6 +104,10 @@ void OnMouseMove(HWND window, const EditEntry& entry) {
 }
 
 void OnMouseLeave(HWND window) {
+    if (HWND comboBox = ComboBoxHolding(window)) {
+        EndComboHot(comboBox);
+        return;
+    }
     if (SkinWindowRecord* record = OwnerRecord(window)) record->hoverControl = 0;
     PaintEditFrame(window, false);
 }

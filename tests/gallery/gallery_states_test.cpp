@@ -127,5 +127,27 @@ TEST_F(GalleryStates, EachStateShowsOnTheControlsThatHaveIt) {
     Shoot(L"normal_again");
 }
 
+// The pointer over a combo box shows its hot look, wherever in the box it is: over its own
+// area or over the edit or list inside it, which get the mouse messages then.
+TEST_F(GalleryStates, ComboBoxesShowTheirHotLookUnderThePointer) {
+    for (int id : {kSimpleCombo, kDropDownCombo, kDropDownListCombo}) {
+        SCOPED_TRACE(id);
+        HWND combo = Control(id);
+        const ScreenCapture normal = Shoot(L"combo_normal");
+        const RECT at = ScreenRect(combo);
+        POINT point{at.left + 20, at.top + 10};
+        SetCursorPos(point.x, point.y);
+        HWND under = WindowFromPoint(point);
+        ASSERT_TRUE(under == combo || IsChild(combo, under));
+        ScreenToClient(under, &point);
+        SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        const ScreenCapture hot = Shoot(L"combo_hot", false);
+        // The accent frame round the box at least.
+        EXPECT_GT(ChangedPixels(normal, hot, combo), at.right - at.left);
+        SendMessageW(under, WM_MOUSELEAVE, 0, 0);
+        ParkCursor();
+    }
+}
+
 }  // namespace
 }  // namespace lumbra::gallery
