@@ -84,6 +84,10 @@ void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width,
     Stroke(graphics, RoundedPath(x, y, width - 1, height - 1, 5), 0x50000000);
 }
 
+void VeilDisabled(GraphicsObject& graphics, float x, float y, float width, float height) {
+    FillSolid(graphics, RectanglePath(x, y, width, height), 0xA0C0C0C0);
+}
+
 void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathObject& outer) {
     graphics.SetClipPath(inner);
     graphics.SetClipPath(outer, kXor);

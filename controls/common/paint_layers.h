@@ -38,6 +38,8 @@ void FillCentreGlow(GraphicsObject& graphics, const PathObject& path, std::uint3
 
 // The grey ground of a disabled radio button, check box or push button.
 void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width, float height);
+// The grey veil over the look of a disabled control that has no disabled look of its own.
+void VeilDisabled(GraphicsObject& graphics, float x, float y, float width, float height);
 // The hot glow of radio buttons and check boxes: the ring of outer outside inner, white towards
 // the middle and then the accent colour.
 void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathObject& outer);

@@ -1,9 +1,11 @@
 #include "controls/list/list_paint.h"
 
 #include "controls/common/overlaid_background.h"
+#include "controls/common/paint_layers.h"
 #include "controls/common/replaced_procedure.h"
 #include "controls/common/scoped_snapshot.h"
 #include "draw/gdi_handles.h"
+#include "draw/graphics_object.h"
 #include "skin/frame_dc.h"
 
 namespace lumbra {
@@ -26,6 +28,13 @@ void FillWithKey(HDC dc, int width, int height) {
 
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
 
+// A disabled list or tree draws its items as an enabled one does: the skin greys them.
+void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
+    if (IsWindowEnabled(control)) return;
+    GraphicsObject graphics;
+    if (graphics.CreateFromHdc(dc)) VeilDisabled(graphics, 0, 0, static_cast<float>(width), static_cast<float>(height));
+}
+
 }  // namespace
 
 LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam) {
@@ -38,6 +47,7 @@ LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam) {
         FillWithKey(items.Get(), width, height);
         CallReplaced(tree, WM_PAINT, AsWParam(items.Get()), lParam);
         TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kTransparentKey);
+        VeilWhenDisabled(tree, layered.Get(), width, height);
         const FrameDC target(tree, nullptr);
         BitBlt(target.Get(), 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
     }
@@ -53,7 +63,9 @@ LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
         PAINTSTRUCT paint;
         BeginPaint(list, &paint);
         CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
-        BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+        const int width = client.right - client.left, height = client.bottom - client.top;
+        VeilWhenDisabled(list, layered.Get(), width, height);
+        BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
         EndPaint(list, &paint);
     }
     InvalidateVisibleChildren(list);

@@ -124,6 +124,12 @@ TEST_F(GalleryStates, EachStateShowsOnTheControlsThatHaveIt) {
     for (int id : {kPushButton, kCheckBox, kAutoRadioChecked}) {
         EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), 0) << "disabled control " << id;
     }
+    // Controls without a disabled look of the platform's own are greyed over most of their area.
+    for (int id : {kTrackbarAtMaximum, kProgressPart, kReportList, kTreeView, kTabControl}) {
+        RECT area{};
+        GetClientRect(Control(id), &area);
+        EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), area.right * area.bottom / 3) << "disabled control " << id;
+    }
     Shoot(L"normal_again");
 }
 
