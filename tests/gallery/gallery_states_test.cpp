@@ -37,14 +37,18 @@ RECT ScreenRect(HWND window) {
     return r;
 }
 
-// How many pixels of the control's area differ between two captures of the gallery.
-int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, HWND control) {
-    const std::vector<uint32_t> a = before.Part(ScreenRect(control));
-    const std::vector<uint32_t> b = after.Part(ScreenRect(control));
+// How many pixels of a part of the screen differ between two captures of the gallery.
+int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, const RECT& part) {
+    const std::vector<uint32_t> a = before.Part(part);
+    const std::vector<uint32_t> b = after.Part(part);
     if (a.size() != b.size()) return -1;
     int changed = 0;
     for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
     return changed;
+}
+
+int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, HWND control) {
+    return ChangedPixels(before, after, ScreenRect(control));
 }
 
 class GalleryStates : public testing::Test {
@@ -131,6 +135,20 @@ TEST_F(GalleryStates, EachStateShowsOnTheControlsThatHaveIt) {
         EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), area.right * area.bottom / 3) << "disabled control " << id;
     }
     Shoot(L"normal_again");
+}
+
+// The panel, a static dressed as a container, shows its caption where the static would.
+TEST_F(GalleryStates, ThePanelShowsItsCaption) {
+    HWND panel = Control(kPanel);
+    const ScreenCapture captioned = Shoot(L"panel_captioned");
+    SetWindowTextW(panel, L"");
+    const ScreenCapture blank = Shoot(L"panel_blank");
+    SetWindowTextW(panel, L"Panel");
+    // Centred both ways: the caption's middle row changes, its top quarter does not.
+    RECT at = ScreenRect(panel);
+    const int middle = (at.top + at.bottom) / 2;
+    EXPECT_GT(ChangedPixels(blank, captioned, RECT{at.left, middle - 3, at.right, middle + 3}), 10);
+    EXPECT_EQ(ChangedPixels(blank, captioned, RECT{at.left, at.top + 4, at.right, at.top + (at.bottom - at.top) / 4}), 0);
 }
 
 // The pointer over a combo box shows its hot look, wherever in the box it is: over its own
