@@ -122,6 +122,11 @@ LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_CTLCOLOREDIT:
         return OnEditColour(window, wParam, lParam);
+    case WM_CTLCOLORLISTBOX:
+        // The window behind decides how the list of a simple combo box lays its ground, as it
+        // does for a list box of its own; the replaced procedure would answer white.
+        if (Skin().controlOverlayEnabled) return SendMessageW(GetParent(window), message, wParam, lParam);
+        break;
     case WM_COMMAND:
         OnCommand(wParam, lParam);
         break;

@@ -6,12 +6,11 @@
 #include "controls/common/scoped_snapshot.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
+#include "skin/control_colour_answers.h"
 #include "skin/frame_dc.h"
 
 namespace lumbra {
 namespace {
-
-constexpr COLORREF kTransparentKey = RGB(0xFF, 0x00, 0xFF);
 
 void InvalidateVisibleChildren(HWND window) {
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -19,9 +18,10 @@ void InvalidateVisibleChildren(HWND window) {
     }
 }
 
-// A tree handed a DC draws its items without its ground: the ground is laid in first.
+// A tree handed a DC draws its items without its ground, and a list box lays its ground in the
+// key colour: what is left in that colour shows the background.
 void FillWithKey(HDC dc, int width, int height) {
-    const GdiObject<HBRUSH> key(CreateSolidBrush(kTransparentKey));
+    const GdiObject<HBRUSH> key(CreateSolidBrush(kListGroundKey));
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, key.Get());
 }
@@ -37,22 +37,22 @@ void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
 
 }  // namespace
 
-LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam) {
-    const RECT client = ClientRectInWindow(tree);
+LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
+    const RECT client = ClientRectInWindow(control);
     const int width = client.right - client.left, height = client.bottom - client.top;
     {
-        const ScopedSnapshot items(tree, client);
-        const ScopedSnapshot layered(TakeOverlaidSnapshot(tree));
-        if (!items || !layered) return CallReplaced(tree, WM_PAINT, 0, lParam);
+        const ScopedSnapshot items(control, client);
+        const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+        if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
         FillWithKey(items.Get(), width, height);
-        CallReplaced(tree, WM_PAINT, AsWParam(items.Get()), lParam);
-        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kTransparentKey);
-        VeilWhenDisabled(tree, layered.Get(), width, height);
-        const FrameDC target(tree, nullptr);
+        CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
+        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kListGroundKey);
+        VeilWhenDisabled(control, layered.Get(), width, height);
+        const FrameDC target(control, nullptr);
         BitBlt(target.Get(), 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
     }
-    // The tree painted into a DC of ours: its update region is still to be validated.
-    return DefWindowProcW(tree, WM_PAINT, 0, lParam);
+    // The control painted into a DC of ours: its update region is still to be validated.
+    return DefWindowProcW(control, WM_PAINT, 0, lParam);
 }
 
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {

@@ -79,11 +79,11 @@ LRESULT OnEraseBackground(HWND window, const ListEntry& entry, WPARAM wParam, LP
 }
 
 LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lParam) {
-    if (Overlaid() && entry.kind == ListClass::kTreeView) return PaintTreeOverBackground(window, lParam);
-    if (Overlaid() && (entry.kind == ListClass::kListView || entry.kind == ListClass::kListBox ||
+    if (Overlaid() && (entry.kind == ListClass::kTreeView || entry.kind == ListClass::kListBox ||
                        entry.kind == ListClass::kComboList)) {
-        return PaintListOverBackground(window, lParam);
+        return PaintItemsOverBackground(window, lParam);
     }
+    if (Overlaid() && entry.kind == ListClass::kListView) return PaintListOverBackground(window, lParam);
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 

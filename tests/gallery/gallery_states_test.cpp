@@ -151,6 +151,24 @@ TEST_F(GalleryStates, ThePanelShowsItsCaption) {
     EXPECT_EQ(ChangedPixels(blank, captioned, RECT{at.left, at.top + 4, at.right, at.top + (at.bottom - at.top) / 4}), 0);
 }
 
+// In translucent mode a list shows the window's background where it has no items, as the
+// edit and the lists beside it do: the simple combo box's list below its three items.
+TEST_F(GalleryStates, AListsEmptyAreaShowsTheBackground) {
+    HWND list = GetWindow(Control(kSimpleCombo), GW_CHILD);
+    while (list && SendMessageW(list, LB_GETCOUNT, 0, 0) != 3) list = GetWindow(list, GW_HWNDNEXT);
+    ASSERT_TRUE(list);
+    const ScreenCapture shot = Shoot(L"normal");
+    RECT empty = ScreenRect(list);
+    empty.top = empty.bottom - 30;
+    empty.left += 4;
+    empty.right -= 4;
+    const std::vector<uint32_t> pixels = shot.Part(empty);
+    ASSERT_FALSE(pixels.empty());
+    size_t white = 0;
+    for (uint32_t pixel : pixels) white += (pixel & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_LT(white, pixels.size() / 10);
+}
+
 // The pointer over a combo box shows its hot look, wherever in the box it is: over its own
 // area or over the edit or list inside it, which get the mouse messages then.
 TEST_F(GalleryStates, ComboBoxesShowTheirHotLookUnderThePointer) {
