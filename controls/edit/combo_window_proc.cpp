@@ -2,7 +2,7 @@
 
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
-#include "controls/common/overlaid_bitmap.h"
+#include "controls/common/inner_edit_colour.h"
 #include "controls/common/replaced_procedure.h"
 #include "skin/apply_window_skin.h"
 #include "skin/skin_settings.h"
@@ -30,25 +30,10 @@ LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, WM_PAINT, wParam, lParam);
 }
 
-// The edit child paints its text over a pattern brush of the background behind it; the pair
-// handed out last time goes when the next is made.
+// The edit child paints its text over a pattern brush of the background behind it.
 LRESULT OnEditColour(HWND window, WPARAM wParam, LPARAM lParam) {
-    const auto dc = reinterpret_cast<HDC>(wParam);
-    const auto edit = reinterpret_cast<HWND>(lParam);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!Skin().controlOverlayEnabled || !record || !edit) {
-        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
-    }
-    const HBITMAP bitmap = MakeOverlaidBitmap(edit);
-    const HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
-    if (!brush) {
-        if (bitmap) DeleteObject(bitmap);
-        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
-    }
-    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(edit, kPropTextColour))));
-    SetBkMode(dc, TRANSPARENT);
-    record->controlBackgrounds.Hand(edit, brush, bitmap);
-    return reinterpret_cast<LRESULT>(brush);
+    const auto answer = AnswerInnerEditColour(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    return answer ? *answer : CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
 }
 
 void OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,10 @@
 #include "draw/graphics_object.h"
 #include "skin/control_colour_answers.h"
 #include "skin/frame_dc.h"
+#include "skin/window_properties.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -35,7 +39,45 @@ void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
     if (graphics.CreateFromHdc(dc)) VeilDisabled(graphics, 0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 
+// The fields in the control's client coordinates, left to right.
+std::vector<RECT> FieldsOf(HWND control) {
+    std::vector<RECT> fields;
+    for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT field{};
+        GetWindowRect(child, &field);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&field), 2);
+        fields.push_back(field);
+    }
+    std::sort(fields.begin(), fields.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return fields;
+}
+
+void DrawFieldDots(HWND control, HDC dc) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const ScopedSelection selection(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
+    const std::vector<RECT> fields = FieldsOf(control);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        RECT gap{fields[i - 1].right, fields[i].top, fields[i].left, fields[i].bottom};
+        DrawTextW(dc, L".", 1, &gap, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP);
+    }
+}
+
 }  // namespace
+
+LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
+    const RECT client = ClientRectInWindow(control);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+    if (!layered) return CallReplaced(control, WM_PAINT, 0, lParam);
+    DrawFieldDots(control, layered.Get());
+    VeilWhenDisabled(control, layered.Get(), client.right - client.left, client.bottom - client.top);
+    PAINTSTRUCT paint;
+    BeginPaint(control, &paint);
+    BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+    EndPaint(control, &paint);
+    return 0;
+}
 
 LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     const RECT client = ClientRectInWindow(control);

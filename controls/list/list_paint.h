@@ -8,6 +8,9 @@ namespace lumbra {
 // A tree view or list box: drawn over a magenta ground (the list box lays its own), then keyed
 // onto the layered background.
 LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam);
+// An IP-address control, whose own paint lays a window-coloured ground and takes no DC: the
+// layered background with the dots between its fields; the fields paint themselves.
+LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam);
 // A list view: drawn straight onto the layered background; its visible children (its header)
 // repaint after it.
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam);

@@ -169,6 +169,19 @@ TEST_F(GalleryStates, AListsEmptyAreaShowsTheBackground) {
     EXPECT_LT(white, pixels.size() / 10);
 }
 
+// In translucent mode an IP-address control shows the background behind its fields and dots,
+// as the date picker beside it does.
+TEST_F(GalleryStates, AnAddressControlShowsTheBackground) {
+    const ScreenCapture shot = Shoot(L"normal");
+    RECT area = ScreenRect(Control(kIpAddress));
+    InflateRect(&area, -3, -3);
+    const std::vector<uint32_t> pixels = shot.Part(area);
+    ASSERT_FALSE(pixels.empty());
+    size_t white = 0;
+    for (uint32_t pixel : pixels) white += (pixel & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_LT(white, pixels.size() / 10);
+}
+
 // The pointer over a combo box shows its hot look, wherever in the box it is: over its own
 // area or over the edit or list inside it, which get the mouse messages then.
 TEST_F(GalleryStates, ComboBoxesShowTheirHotLookUnderThePointer) {
