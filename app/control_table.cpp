@@ -22,7 +22,8 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::PictureBox:
         return {kPictureBoxClass, 0, 0};
     case ControlKind::TabControl:
-        return {WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, 0};
+        // It holds its pages: Tab goes on into the controls of the page shown.
+        return {WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT};
     case ControlKind::TabPage:
         return {kTabPageClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ControlKind::GroupBox:
@@ -30,7 +31,7 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::TransparentLabel:
         return {kTransparentLabelClass, 0, WS_EX_TRANSPARENT};
     case ControlKind::Button:
-        return {WC_BUTTONW, BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
+        return {WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0};
     case ControlKind::ReportList:
         return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, WS_EX_CLIENTEDGE};
     }

@@ -77,7 +77,7 @@ private:
     void OnNcDestroy();
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    void OnCommand(int id, WORD code);
+    void OnCommand(int id, WORD code, HWND control);
 
     static HWND open_;
     // Set while Load creates the window: from WM_NCCREATE on the window owns this object.
@@ -135,7 +135,7 @@ LRESULT HelpWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCreate();
         return 0;
     case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
@@ -151,9 +151,10 @@ void HelpWindow::OnCreate() {
     MarkStartMoment("help window dressed");
 }
 
-void HelpWindow::OnCommand(int id, WORD code) {
+void HelpWindow::OnCommand(int id, WORD code, HWND control) {
     if (code != BN_CLICKED) return;
-    if (id == hw::按钮_关闭窗口) {
+    // Esc (a cancel from no control) closes the window as its close button does.
+    if (id == hw::按钮_关闭窗口 || (id == IDCANCEL && !control)) {
         DestroyWindow(window_);
         return;
     }

@@ -181,6 +181,7 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     const auto id = static_cast<int>(header.idFrom);
     switch (header.code) {
     case NM_DBLCLK:
+    case NM_RETURN:  // Enter on a row opens it as a double-click does
         if (id == mw::超级列表框_热门活动 || id == mw::超级列表框_最新活动) OpenCurrentActivity(header.hwndFrom);
         return 0;
     case TCN_SELCHANGE:

@@ -1,6 +1,6 @@
 #include "app/message_loop.h"
 
-#include <windows.h>
+#include "app/dialog_keys.h"
 
 namespace lumbra {
 
@@ -10,9 +10,14 @@ int RunMessageLoop() {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(message.wParam);
         if (got == -1) return 0;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        DispatchUserMessage(message);
     }
+}
+
+void DispatchUserMessage(const MSG& message) {
+    if (HandleDialogKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 }  // namespace lumbra

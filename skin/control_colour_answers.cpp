@@ -35,9 +35,14 @@ LRESULT AnswerWithNullBrush(SkinWindowRecord& record, HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
 }
 
+// A list box, or the list that a simple combo box shows inside itself; a drop-down list is a
+// pop-up with nothing of the window behind it.
 bool IsPlainListBox(HWND control) {
     const LONG_PTR ownerDrawn = LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE;
-    return ClassNameOf(control) == L"ListBox" && (GetWindowLongPtrW(control, GWL_STYLE) & ownerDrawn) == 0;
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const std::wstring name = ClassNameOf(control);
+    const bool listBox = name == L"ListBox" || (name == L"ComboLBox" && (style & WS_CHILD));
+    return listBox && (style & ownerDrawn) == 0;
 }
 
 }  // namespace
@@ -54,6 +59,7 @@ std::optional<LRESULT> AnswerControlColour(SkinWindowRecord& record, UINT messag
         return AnswerWithBackground(record, dc, control);
     case WM_CTLCOLORLISTBOX:
         if (!IsPlainListBox(control)) return std::nullopt;
+        SetBkColor(dc, kListGroundKey);
         return AnswerWithNullBrush(record, dc, control);
     case WM_CTLCOLORBTN:
         return AnswerWithNullBrush(record, dc, control);

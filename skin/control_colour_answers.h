@@ -9,6 +9,11 @@
 
 namespace lumbra {
 
+// The ground colour a list box in translucent mode is told to lay under its items (it fills
+// with its background colour, whatever the brush): the list painter leaves this colour out, so
+// the window's background shows there.
+inline constexpr COLORREF kListGroundKey = RGB(0xFF, 0x00, 0xFF);
+
 // The brush for message (one of the WM_CTLCOLOR messages) from control drawing into dc; nothing
 // when the message is to go to the window's previous procedure.
 std::optional<LRESULT> AnswerControlColour(SkinWindowRecord& record, UINT message, HDC dc, HWND control);

@@ -58,7 +58,11 @@ private:
 
 int SkinnedMessageBox(HWND owner, const std::wstring& text, UINT style, const std::wstring& title) {
     MessageBoxHook hook(style);
-    return MessageBoxExW(owner, text.c_str(), title.c_str(), style, 0) - 1;
+    const int pressed = MessageBoxExW(owner, text.c_str(), title.c_str(), style, 0);
+    // A box with only OK answers OK however it is closed (Esc, its close button), as on Windows;
+    // Wine reports a cancel there.
+    if ((style & MB_TYPEMASK) == MB_OK && pressed == IDCANCEL) return IDOK - 1;
+    return pressed - 1;
 }
 
 MessageBoxDressing SetMessageBoxDressing(MessageBoxDressing dressing) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSmoothingNone = 3;
 constexpr int kEllipsisCharacter = 3;
-constexpr int kTrimNothing = 0;
 constexpr int kOneUnclippedLine = 0x1000 | 0x4000;  // no wrapping, no clipping to the layout box
 
 // A white line under the button, transparent at both ends and opaque in the middle.
@@ -56,9 +55,10 @@ void PaintPictureAndCaption(GraphicsObject& g, HWND window, const ButtonEntry& e
         const int side = height * 4 / 5;
         const auto s = static_cast<float>(side);
         if (hasPicture) DrawPicture(g, picture, entry.caption.empty() ? (w - s) / 2 : 3, (h - s) / 2, side);
-        // One line that runs on to the button's edge: wrapped in a one-line button, a long
-        // caption overlapped itself.
-        DrawCaption(g, window, entry, {RectF(s + 5, 2, w - s - 7, h), 2, 0, 1, kTrimNothing, kOneUnclippedLine});
+        // One line, ending in an ellipsis where it does not fit: wrapped in a one-line button, a
+        // long caption overlapped itself.
+        DrawCaption(g, window, entry,
+                    {RectF(s + 5, 2, w - s - 7, h), 2, 0, 1, kEllipsisCharacter, kOneUnclippedLine});
     } else {
         const int side = (height - entry.fontSize - 2) * 4 / 5;
         const auto s = static_cast<float>(side > 0 ? side : 0);

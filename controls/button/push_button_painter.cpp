@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kSmoothingNone = 3;
 constexpr std::uint32_t kFocusGlow = 0xDDCA22;  // the same whatever the accent colour
+constexpr int kUnitWorld = 0;
+
+// One line unless the button asks for more; a caption that does not fit ends in an ellipsis.
+CaptionLayout CaptionIn(HWND window, float w, float h) {
+    const bool multiLine = (GetWindowLongPtrW(window, GWL_STYLE) & BS_MULTILINE) != 0;
+    return {RectF(0, 2, w, h), kUnitWorld, 1, 1, kTrimEllipsis, multiLine ? 0 : kFormatNoWrap};
+}
 
 void PaintBody(GraphicsObject& g, const PathObject& body, unsigned state, float x, float y, float w, float h) {
     FillGradient(g, body, PointF(x, y), PointF(x, y + h - 1), 0x00FFFFFF, 0x3C808080);
@@ -52,7 +59,7 @@ void PaintPushButton(HWND window, HDC dc, unsigned state, const RECT& rect) {
     } else {
         PaintBody(g, body, state, x, y, w, h);
     }
-    DrawCaption(g, window, *entry, {RectF(0, 2, w, h), 0, 1, 1});
+    DrawCaption(g, window, *entry, CaptionIn(window, w, h));
     canvas.Present(dc);
 }
 

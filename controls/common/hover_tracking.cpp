@@ -5,8 +5,8 @@
 
 namespace lumbra {
 
-SkinWindowRecord* NoteMouseOver(HWND control) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, control, 0};
+SkinWindowRecord* NoteMouseOver(HWND control, HWND under) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, under ? under : control, 0};
     TrackMouseEvent(&track);
     SkinWindowRecord* record = TheSkinTable().OwnerRecordOf(control, kPropOwnerIndex);
     if (record) record->controlUnderMouse = NumberProperty(control, kPropSkinIndex);

@@ -8,8 +8,9 @@
 namespace lumbra {
 
 // On a mouse move over a registered control: asks for WM_MOUSELEAVE and notes the control as the
-// one under the mouse. Returns its owner record, nullptr when it has none.
-SkinWindowRecord* NoteMouseOver(HWND control);
+// one under the mouse. Returns its owner record, nullptr when it has none. When the pointer is over
+// a child that shows the control's look (a combo box's edit), the leave is asked of that child.
+SkinWindowRecord* NoteMouseOver(HWND control, HWND under = nullptr);
 // Whether the control under the mouse is the one whose hot look of kind shows.
 bool HotLookShows(const SkinWindowRecord& record, HoverKind kind);
 // The control under the mouse shows its hot look of kind now.

@@ -22,6 +22,14 @@ void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint3
     FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
 }
 
+// A line break in a one-line caption would still start a second line, out of the button.
+std::wstring OnOneLine(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (c == L'\r' || c == L'\n') c = L' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::uint32_t Accent(std::uint8_t alpha) { return ColorRefToArgb(Skin().accentColour, alpha); }
@@ -76,6 +84,10 @@ void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width,
     Stroke(graphics, RoundedPath(x, y, width - 1, height - 1, 5), 0x50000000);
 }
 
+void VeilDisabled(GraphicsObject& graphics, float x, float y, float width, float height) {
+    FillSolid(graphics, RectanglePath(x, y, width, height), 0xA0C0C0C0);
+}
+
 void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathObject& outer) {
     graphics.SetClipPath(inner);
     graphics.SetClipPath(outer, kXor);
@@ -95,7 +107,8 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
                                                      .trimming = layout.trimming ? layout.trimming : 1});
     SolidBrushObject ink;
     if (!font || !format || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
-    graphics.DrawStringW(entry.caption, *font, ink, layout.box, *format);
+    const bool oneLine = (layout.formatFlags & kFormatNoWrap) != 0;
+    graphics.DrawStringW(oneLine ? OnOneLine(entry.caption) : entry.caption, *font, ink, layout.box, *format);
 }
 
 }  // namespace lumbra

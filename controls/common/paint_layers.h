@@ -38,6 +38,8 @@ void FillCentreGlow(GraphicsObject& graphics, const PathObject& path, std::uint3
 
 // The grey ground of a disabled radio button, check box or push button.
 void FillDisabledGround(GraphicsObject& graphics, float x, float y, float width, float height);
+// The grey veil over the look of a disabled control that has no disabled look of its own.
+void VeilDisabled(GraphicsObject& graphics, float x, float y, float width, float height);
 // The hot glow of radio buttons and check boxes: the ring of outer outside inner, white towards
 // the middle and then the accent colour.
 void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathObject& outer);
@@ -50,7 +52,10 @@ struct CaptionLayout {
     int trimming = 0;        // 3: ellipsis character
     int formatFlags = 0;     // string format flags; 0x1000: one line
 };
-// The button's caption in its "Kj_Ztys" colour and its font.
+inline constexpr int kTrimEllipsis = 3;
+inline constexpr int kFormatNoWrap = 0x1000;
+// The button's caption in its "Kj_Ztys" colour and its font. A one-line layout (no wrapping)
+// shows the caption's line breaks as spaces.
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout);
 
 }  // namespace lumbra

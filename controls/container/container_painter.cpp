@@ -39,6 +39,7 @@ struct Composition {
             PaintGroupBox(owner, position, target);
         } else if (ClassNameOf(entry.window) != WC_TABCONTROLW) {
             if (entry.outlined) PaintPanelFrame(target, client.right, client.bottom);
+            PaintPanelCaption(entry, target, client);
         } else {
             PaintTabControl(entry.window, target);
         }

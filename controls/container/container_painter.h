@@ -6,6 +6,8 @@
 
 namespace lumbra {
 
+struct ContainerElement;
+
 // Composes the container and copies it into dc, or into its own frame DC when dc is null; the
 // next paint then only repaints.
 void PaintContainer(int owner, int position, HDC dc);
@@ -18,6 +20,11 @@ void LayoutContainerPanels(int owner, int position);
 // The layers of the composition, drawn into a snapshot DC of the container's client area.
 void PaintGroupBox(int owner, int position, HDC target);
 void PaintTabControl(HWND tabControl, HDC target);
+// A static that serves as a panel: its text as the static would show it (SS_CENTER, SS_RIGHT,
+// SS_CENTERIMAGE), in the font read at registration.
+void PaintPanelCaption(const ContainerElement& panel, HDC target, const RECT& client);
+// A static of text, whose caption the panel look must draw.
+bool IsTextPanel(HWND window);
 
 // Left edge of a group box caption tw wide in a box w wide: centred for BS_CENTER, 10 from the
 // left for BS_LEFT, otherwise 10 from the right.

@@ -2,6 +2,7 @@
 
 #include "controls/container/container_window_proc.h"
 #include "controls/common/control_font.h"
+#include "controls/container/container_painter.h"
 #include "skin/apply_window_skin.h"
 #include "skin/child_registration.h"
 #include "skin/child_windows.h"
@@ -22,7 +23,7 @@ HWND TabHostAbove(HWND container) {
     return nullptr;
 }
 
-// Group boxes and tab controls draw their captions in their own font. A font the drawing library
+// Group boxes, tab controls and text panels draw their captions in their own font. A font the drawing library
 // cannot use falls back to the program's face, so that the caption still shows.
 void TakeFont(ContainerElement& entry, HWND window) {
     const ControlFont font = ReadControlFont(window);
@@ -77,7 +78,7 @@ int RegisterContainer(HWND window, std::optional<bool> fillsChildren, COLORREF f
     entry.fillsChildren = fillsChildren.value_or(true);
     const bool groupBox = IsGroupBox(window);
     const bool tabControl = ClassNameOf(window) == WC_TABCONTROLW;
-    if (groupBox || tabControl) {
+    if (groupBox || tabControl || IsTextPanel(window)) {
         entry.groupBoxStyle = groupBox;
         TakeFont(entry, window);
     }

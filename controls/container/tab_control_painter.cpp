@@ -190,6 +190,11 @@ void PaintTabControl(HWND tabControl, HDC target) {
         Stroke(g, RoundedPath(left, top, w - 1, h - 1, 5), WithAlpha(kBlack, 80));
         Stroke(g, RoundedPath(left + 1, top + 1, w - 3, h - 3, 5), WithAlpha(kWhite, 120));
         for (int i = 0; i < count; ++i) PaintTabItem(g, look, i, i == selected);
+        if (!IsWindowEnabled(tabControl)) {
+            RECT all{};
+            GetClientRect(tabControl, &all);
+            VeilDisabled(g, 0, 0, static_cast<float>(all.right), static_cast<float>(all.bottom));
+        }
     }
     RECT selectedRect{};
     const bool opensToPage = look.side == TabSide::kTop || look.side == TabSide::kLeft;

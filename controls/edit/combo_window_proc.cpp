@@ -3,7 +3,7 @@
 #include "controls/common/hover_tracking.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
-#include "controls/common/overlaid_bitmap.h"
+#include "controls/common/inner_edit_colour.h"
 #include "skin/apply_window_skin.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
@@ -17,16 +17,7 @@ SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().OwnerRecordOf
 
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 
-void OnMouseMove(HWND window, const ComboEntry& entry) {
-    SkinWindowRecord* record = NoteMouseOver(window);
-    if (!record || HotLookShows(*record, HoverKind::kComboBox)) return;
-    PaintComboBox(window, true, entry.focused);
-    NoteHotLookShown(*record, HoverKind::kComboBox);
-}
-
-void OnMouseLeave(HWND window) {
-    PaintComboBox(window, false);
-    NoteMouseLeft(window);
+void OnMouseMove(HWND window) { ShowComboHot(window, window); }
 }
 
 LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -37,20 +28,10 @@ LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, WM_PAINT, wParam, lParam);
 }
 
-// The edit child paints its text over a pattern brush of the background behind it; the pair
-// handed out last time goes when the next is made.
+// The edit child paints its text over a pattern brush of the background behind it.
 LRESULT OnEditColour(HWND window, WPARAM wParam, LPARAM lParam) {
-    const auto dc = reinterpret_cast<HDC>(wParam);
-    const auto edit = reinterpret_cast<HWND>(lParam);
-    SkinWindowRecord* record = OwnerRecord(window);
-    if (!Skin().controlOverlayEnabled || !record || !edit) {
-        return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
-    }
-    const HBRUSH brush = record->controlBackgrounds.BrushFor(edit, OverlaidFingerprint(edit), MakeOverlaidBitmap);
-    if (!brush) return CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
-    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(edit, kPropTextColour))));
-    SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(brush);
+    const auto answer = AnswerInnerEditColour(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    return answer ? *answer : CallReplaced(window, WM_CTLCOLOREDIT, wParam, lParam);
 }
 
 void OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -69,15 +50,28 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+void ShowComboHot(HWND comboBox, HWND under) {
+    const ComboEntry* entry = ComboOf(comboBox);
+    SkinWindowRecord* record = NoteMouseOver(comboBox, under);
+    if (!entry || !record || HotLookShows(*record, HoverKind::kComboBox)) return;
+    PaintComboBox(comboBox, true, entry->focused);
+    NoteHotLookShown(*record, HoverKind::kComboBox);
+}
+
+void EndComboHot(HWND comboBox) {
+    PaintComboBox(comboBox, false);
+    NoteMouseLeft(comboBox);
+}
+
 LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboEntry* entry = ComboOf(window);
     if (!entry) return CallReplaced(window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
-        OnMouseMove(window, *entry);
+        OnMouseMove(window);
         break;
     case WM_MOUSELEAVE:
-        OnMouseLeave(window);
+        EndComboHot(window);
         break;
     case WM_MOVE:
         PaintComboBox(window, false);
@@ -106,6 +100,11 @@ LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         break;
     case WM_CTLCOLOREDIT:
         return OnEditColour(window, wParam, lParam);
+    case WM_CTLCOLORLISTBOX:
+        // The window behind decides how the list of a simple combo box lays its ground, as it
+        // does for a list box of its own; the replaced procedure would answer white.
+        if (Skin().controlOverlayEnabled) return SendMessageW(GetParent(window), message, wParam, lParam);
+        break;
     case WM_COMMAND:
         OnCommand(wParam, lParam);
         break;

@@ -7,4 +7,10 @@ namespace lumbra {
 
 LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The pointer is over the combo box or its edit (under), which takes the mouse over most of the
+// box: the hot look, painted once per entering.
+void ShowComboHot(HWND comboBox, HWND under);
+// The pointer left the combo box or its edit.
+void EndComboHot(HWND comboBox);
+
 }  // namespace lumbra

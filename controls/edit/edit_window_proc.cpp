@@ -1,6 +1,7 @@
 #include "controls/edit/edit_window_proc.h"
 
 #include "controls/common/hover_tracking.h"
+#include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/overlaid_background.h"
@@ -74,8 +75,16 @@ LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+// The skinned combo box whose edit this is, if any: the hot look is the box's.
+HWND ComboBoxHolding(HWND edit) {
+    HWND parent = GetParent(edit);
+    return ComboOf(parent) ? parent : nullptr;
+}
+
 void OnMouseMove(HWND window, const EditEntry& entry) {
-    if (SkinWindowRecord* record = NoteMouseOver(window)) {
+    if (HWND comboBox = ComboBoxHolding(window)) {
+        ShowComboHot(comboBox, window);
+    } else if (SkinWindowRecord* record = NoteMouseOver(window)) {
         const HWND parent = GetParent(window);
         if (!HotLookShows(*record, HoverKind::kEdit) || record->controlHoverParent != parent) {
             PaintEditFrame(window, true);
@@ -90,6 +99,10 @@ void OnMouseMove(HWND window, const EditEntry& entry) {
 }
 
 void OnMouseLeave(HWND window) {
+    if (HWND comboBox = ComboBoxHolding(window)) {
+        EndComboHot(comboBox);
+        return;
+    }
     NoteMouseLeft(window);
     PaintEditFrame(window, false);
 }

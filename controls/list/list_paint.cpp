@@ -1,10 +1,17 @@
 #include "controls/list/list_paint.h"
 
 #include "controls/common/overlaid_background.h"
+#include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
 #include "draw/gdi_handles.h"
+#include "draw/graphics_object.h"
+#include "skin/control_colour_answers.h"
 #include "skin/frame_dc.h"
 #include "skin/replaced_procedure.h"
+#include "skin/window_properties.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -23,32 +30,79 @@ void ExcludeVisibleChildren(HWND window, HDC dc) {
     }
 }
 
-// A tree handed a DC draws its items without its ground: the ground is laid in first.
+// A tree handed a DC draws its items without its ground, and a list box lays its ground in the
+// key colour: what is left in that colour shows the background.
 void FillWithKey(HDC dc, int width, int height) {
-    const GdiObject<HBRUSH> key(CreateSolidBrush(kTransparentKey));
+    const GdiObject<HBRUSH> key(CreateSolidBrush(kListGroundKey));
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, key.Get());
 }
 
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
 
+// A disabled list or tree draws its items as an enabled one does: the skin greys them.
+void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
+    if (IsWindowEnabled(control)) return;
+    GraphicsObject graphics;
+    if (graphics.CreateFromHdc(dc)) VeilDisabled(graphics, 0, 0, static_cast<float>(width), static_cast<float>(height));
+}
+
+// The fields in the control's client coordinates, left to right.
+std::vector<RECT> FieldsOf(HWND control) {
+    std::vector<RECT> fields;
+    for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT field{};
+        GetWindowRect(child, &field);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&field), 2);
+        fields.push_back(field);
+    }
+    std::sort(fields.begin(), fields.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return fields;
+}
+
+void DrawFieldDots(HWND control, HDC dc) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const ScopedSelection selection(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
+    const std::vector<RECT> fields = FieldsOf(control);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        RECT gap{fields[i - 1].right, fields[i].top, fields[i].left, fields[i].bottom};
+        DrawTextW(dc, L".", 1, &gap, DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP);
+    }
+}
+
 }  // namespace
 
-LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam) {
-    const RECT client = ClientRectInWindow(tree);
+LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
+    const RECT client = ClientRectInWindow(control);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+    if (!layered) return CallReplaced(control, WM_PAINT, 0, lParam);
+    DrawFieldDots(control, layered.Get());
+    VeilWhenDisabled(control, layered.Get(), client.right - client.left, client.bottom - client.top);
+    PAINTSTRUCT paint;
+    BeginPaint(control, &paint);
+    BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+    EndPaint(control, &paint);
+    return 0;
+}
+
+LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
+    const RECT client = ClientRectInWindow(control);
     const int width = client.right - client.left, height = client.bottom - client.top;
     {
-        const ScopedSnapshot items(tree, client);
-        const ScopedSnapshot layered(TakeOverlaidSnapshot(tree));
-        if (!items || !layered) return CallReplaced(tree, WM_PAINT, 0, lParam);
+        const ScopedSnapshot items(control, client);
+        const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+        if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
         FillWithKey(items.Get(), width, height);
-        CallReplaced(tree, WM_PAINT, AsWParam(items.Get()), lParam);
-        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kTransparentKey);
-        const FrameDC target(tree, nullptr);
+        CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
+        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kListGroundKey);
+        VeilWhenDisabled(control, layered.Get(), width, height);
+        const FrameDC target(control, nullptr);
         BitBlt(target.Get(), 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
     }
-    // The tree painted into a DC of ours: its update region is still to be validated.
-    return DefWindowProcW(tree, WM_PAINT, 0, lParam);
+    // The control painted into a DC of ours: its update region is still to be validated.
+    return DefWindowProcW(control, WM_PAINT, 0, lParam);
 }
 
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
@@ -60,7 +114,9 @@ LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
         BeginPaint(list, &paint);
         CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
         ExcludeVisibleChildren(list, paint.hdc);
-        BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+        const int width = client.right - client.left, height = client.bottom - client.top;
+        VeilWhenDisabled(list, layered.Get(), width, height);
+        BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
         EndPaint(list, &paint);
     }
     return DefWindowProcW(list, WM_PAINT, 0, lParam);

@@ -5,10 +5,14 @@
 
 namespace lumbra {
 
-// A tree view: drawn over its magenta ground, then keyed onto the layered background.
-LRESULT PaintTreeOverBackground(HWND tree, LPARAM lParam);
-// A list view or list box: drawn straight onto the layered background; its visible children
-// (a list view's header) repaint after it.
+// A tree view or list box: drawn over a magenta ground (the list box lays its own), then keyed
+// onto the layered background.
+LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam);
+// An IP-address control, whose own paint lays a window-coloured ground and takes no DC: the
+// layered background with the dots between its fields; the fields paint themselves.
+LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam);
+// A list view: drawn straight onto the layered background; its visible children (its header)
+// repaint after it.
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam);
 
 }  // namespace lumbra

@@ -4,12 +4,16 @@
 #include "controls/list/list_entry.h"
 #include "controls/list/list_frame.h"
 #include "controls/list/list_paint.h"
+#include "controls/common/inner_edit_colour.h"
 #include "controls/common/overlaid_background.h"
 #include "controls/scroll/scroll_overlay.h"
 #include "skin/replaced_procedure.h"
+#include "skin/apply_window_skin.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
+
+#include <commctrl.h>
 
 namespace lumbra {
 namespace {
@@ -73,12 +77,20 @@ LRESULT OnEraseBackground(HWND window, const ListEntry& entry, WPARAM wParam, LP
         SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)))));
 }
 
+// An IP-address control lays its ground in the window colour; its fields are edits.
+bool IsAddressPicker(HWND window, const ListEntry& entry) {
+    return entry.kind == ListClass::kPicker && ClassNameOf(window) == WC_IPADDRESSW;
+}
+
 LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lParam) {
-    if (Overlaid() && entry.kind == ListClass::kTreeView) return PaintTreeOverBackground(window, lParam);
-    if (Overlaid() && (entry.kind == ListClass::kListView || entry.kind == ListClass::kListBox ||
-                       entry.kind == ListClass::kComboList)) {
-        return PaintListOverBackground(window, lParam);
+    if (Overlaid() && IsAddressPicker(window, entry)) {
+        return PaintAddressOverBackground(window, lParam);
     }
+    if (Overlaid() && (entry.kind == ListClass::kTreeView || entry.kind == ListClass::kListBox ||
+                       entry.kind == ListClass::kComboList)) {
+        return PaintItemsOverBackground(window, lParam);
+    }
+    if (Overlaid() && entry.kind == ListClass::kListView) return PaintListOverBackground(window, lParam);
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 
@@ -177,6 +189,12 @@ LRESULT CALLBACK ListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return OnKeyDown(window, *entry, wParam, lParam);
     case WM_KEYUP:
         entry->keyScrolling = false;
+        break;
+    case WM_CTLCOLOREDIT:
+        if (IsAddressPicker(window, *entry)) {
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            if (const auto answer = AnswerInnerEditColour(window, dc, reinterpret_cast<HWND>(lParam))) return *answer;
+        }
         break;
     }
     return CallReplaced(window, message, wParam, lParam);

@@ -32,6 +32,7 @@ void PaintProgressBar(int owner, int position) {
         FillGradient(g, bar, fill->from, fill->to, White(90), Accent(255));
         Stroke(g, bar, Accent(150));
     }
+    if (!IsWindowEnabled(window)) VeilDisabled(g, 0, 0, w, h);
 
     WholeWindowDC dc(window);
     canvas.Present(dc.Get());

@@ -86,6 +86,7 @@ void PaintTrackbar(int owner, int position) {
     if (layout.selectionMark) StrokeRectangle(g, *layout.selectionMark, White(200));
     if (layout.accentLine) StrokeRectangle(g, *layout.accentLine, Accent(200));
     PaintThumb(g, layout.thumb);
+    if (!IsWindowEnabled(window)) VeilDisabled(g, 0, 0, static_cast<float>(size.cx), static_cast<float>(size.cy));
 
     WholeWindowDC dc(window);
     canvas.Present(dc.Get());

@@ -1,5 +1,6 @@
 #include "app_environment.h"
 
+#include "app/message_loop.h"
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
 #include "app/site_address.h"
@@ -72,10 +73,7 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchUserMessage(message);
         if (done()) return true;
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) return false;

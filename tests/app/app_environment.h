@@ -18,7 +18,7 @@ std::vector<std::wstring>& OpenedAddresses();
 // Boxes caught by the message-box hook, in order.
 std::vector<HWND>& CaughtBoxes();
 
-// Processes this thread's messages for the given time.
+// Processes this thread's messages for the given time, as the program's loop does.
 void PumpFor(DWORD milliseconds);
 // Processes messages until done() holds or the time is up; tells whether it held.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);

@@ -37,14 +37,18 @@ RECT ScreenRect(HWND window) {
     return r;
 }
 
-// How many pixels of the control's area differ between two captures of the gallery.
-int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, HWND control) {
-    const std::vector<uint32_t> a = before.Part(ScreenRect(control));
-    const std::vector<uint32_t> b = after.Part(ScreenRect(control));
+// How many pixels of a part of the screen differ between two captures of the gallery.
+int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, const RECT& part) {
+    const std::vector<uint32_t> a = before.Part(part);
+    const std::vector<uint32_t> b = after.Part(part);
     if (a.size() != b.size()) return -1;
     int changed = 0;
     for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
     return changed;
+}
+
+int ChangedPixels(const ScreenCapture& before, const ScreenCapture& after, HWND control) {
+    return ChangedPixels(before, after, ScreenRect(control));
 }
 
 class GalleryStates : public testing::Test {
@@ -124,7 +128,80 @@ TEST_F(GalleryStates, EachStateShowsOnTheControlsThatHaveIt) {
     for (int id : {kPushButton, kCheckBox, kAutoRadioChecked}) {
         EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), 0) << "disabled control " << id;
     }
+    // Controls without a disabled look of the platform's own are greyed over most of their area.
+    for (int id : {kTrackbarAtMaximum, kProgressPart, kReportList, kTreeView, kTabControl}) {
+        RECT area{};
+        GetClientRect(Control(id), &area);
+        EXPECT_GT(ChangedPixels(normal, disabled, Control(id)), area.right * area.bottom / 3) << "disabled control " << id;
+    }
     Shoot(L"normal_again");
+}
+
+// The panel, a static dressed as a container, shows its caption where the static would.
+TEST_F(GalleryStates, ThePanelShowsItsCaption) {
+    HWND panel = Control(kPanel);
+    const ScreenCapture captioned = Shoot(L"panel_captioned");
+    SetWindowTextW(panel, L"");
+    const ScreenCapture blank = Shoot(L"panel_blank");
+    SetWindowTextW(panel, L"Panel");
+    // Centred both ways: the caption's middle row changes, its top quarter does not.
+    RECT at = ScreenRect(panel);
+    const int middle = (at.top + at.bottom) / 2;
+    EXPECT_GT(ChangedPixels(blank, captioned, RECT{at.left, middle - 3, at.right, middle + 3}), 10);
+    EXPECT_EQ(ChangedPixels(blank, captioned, RECT{at.left, at.top + 4, at.right, at.top + (at.bottom - at.top) / 4}), 0);
+}
+
+// In translucent mode a list shows the window's background where it has no items, as the
+// edit and the lists beside it do: the simple combo box's list below its three items.
+TEST_F(GalleryStates, AListsEmptyAreaShowsTheBackground) {
+    HWND list = GetWindow(Control(kSimpleCombo), GW_CHILD);
+    while (list && SendMessageW(list, LB_GETCOUNT, 0, 0) != 3) list = GetWindow(list, GW_HWNDNEXT);
+    ASSERT_TRUE(list);
+    const ScreenCapture shot = Shoot(L"normal");
+    RECT empty = ScreenRect(list);
+    empty.top = empty.bottom - 30;
+    empty.left += 4;
+    empty.right -= 4;
+    const std::vector<uint32_t> pixels = shot.Part(empty);
+    ASSERT_FALSE(pixels.empty());
+    size_t white = 0;
+    for (uint32_t pixel : pixels) white += (pixel & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_LT(white, pixels.size() / 10);
+}
+
+// In translucent mode an IP-address control shows the background behind its fields and dots,
+// as the date picker beside it does.
+TEST_F(GalleryStates, AnAddressControlShowsTheBackground) {
+    const ScreenCapture shot = Shoot(L"normal");
+    RECT area = ScreenRect(Control(kIpAddress));
+    InflateRect(&area, -3, -3);
+    const std::vector<uint32_t> pixels = shot.Part(area);
+    ASSERT_FALSE(pixels.empty());
+    size_t white = 0;
+    for (uint32_t pixel : pixels) white += (pixel & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_LT(white, pixels.size() / 10);
+}
+
+// The pointer over a combo box shows its hot look, wherever in the box it is: over its own
+// area or over the edit or list inside it, which get the mouse messages then.
+TEST_F(GalleryStates, ComboBoxesShowTheirHotLookUnderThePointer) {
+    for (int id : {kSimpleCombo, kDropDownCombo, kDropDownListCombo}) {
+        SCOPED_TRACE(id);
+        HWND combo = Control(id);
+        const ScreenCapture normal = Shoot(L"combo_normal");
+        const RECT at = ScreenRect(combo);
+        POINT point{at.left + 20, at.top + 10};
+        SetCursorPos(point.x, point.y);
+        HWND under = WindowFromPoint(point);
+        ASSERT_TRUE(under == combo || IsChild(combo, under));
+        ScreenToClient(under, &point);
+        SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        const ScreenCapture hot = Shoot(L"combo_hot", false);
+        // The accent frame round the box at least.
+        EXPECT_GT(ChangedPixels(normal, hot, combo), at.right - at.left);
+        SendMessageW(under, WM_MOUSELEAVE, 0, 0);
+        ParkCursor();
+    }
 }
 
 }  // namespace

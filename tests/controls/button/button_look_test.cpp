@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace lumbra::test {
 namespace {
 
@@ -223,6 +227,32 @@ TEST(ButtonCaption, MatchesThePlatformTextOfItsFont) {
     }
 }
 
+// The pixels a control shows, row by row.
+std::vector<std::uint32_t> PixelsOf(HWND control) {
+    RECT area;
+    GetClientRect(control, &area);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = area.right;
+    info.bmiHeader.biHeight = -area.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC window = GetDC(control);
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, area.right, area.bottom, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> pixels(first, first + area.right * area.bottom);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(control, window);
+    return pixels;
+}
+
 // A PNG of one colour.
 ByteBuffer SolidPicture(std::uint32_t argb) {
     BitmapObject bitmap;
@@ -233,6 +263,40 @@ ByteBuffer SolidPicture(std::uint32_t argb) {
     g.Dispose();
     return bitmap.SaveToBytes(std::string(kPngFormat));
 }
+
+std::vector<std::uint32_t> LookWithCaption(HWND button, const std::wstring& caption) {
+    SetWindowTextW(button, caption.c_str());
+    Repaint(button);
+    return PixelsOf(button);
+}
+
+// A one-line button's caption stays on its line: a line break shows as a space, and a caption
+// longer than the button ends in an ellipsis. Plain push buttons and buttons with a picture beside
+// the caption (the announcements) are one-line; a multi-line push button still breaks its lines.
+TEST(OneLineCaption, LineBreaksShowAsSpacesAndALongCaptionEndsInAnEllipsis) {
+    ButtonWindow w({{L"", BS_PUSHBUTTON, {10, 40, 210, 66}},
+                    {L"", BS_PUSHBUTTON, {10, 80, 210, 106}},
+                    {L"", BS_PUSHBUTTON | BS_MULTILINE, {10, 120, 210, 160}}});
+    ButtonEntry* decorated = ButtonOf(w.Child(1));
+    ASSERT_NE(decorated, nullptr);
+    decorated->kind = kDecoratedButton;
+    decorated->picture = SolidPicture(0xFF0000FF);
+    decorated->pictureBeside = true;
+    const std::wstring broken = L"公告：第一行\r\n第二行", spaced = L"公告：第一行  第二行";
+    const std::wstring text = L"公告：Lumbra 1.1 已发布，活动列表和帮助窗口都换了新的样子";
+    for (HWND button : {w.Child(0), w.Child(1)}) {
+        SCOPED_TRACE(button == w.Child(0) ? "push button" : "picture beside");
+        EXPECT_EQ(LookWithCaption(button, broken), LookWithCaption(button, spaced));
+        const auto cut = LookWithCaption(button, text);
+        bool endsInEllipsis = false;
+        for (size_t kept = 1; kept < text.size() && !endsInEllipsis; ++kept) {
+            endsInEllipsis = LookWithCaption(button, text.substr(0, kept) + L"…") == cut;
+        }
+        EXPECT_TRUE(endsInEllipsis);
+    }
+    EXPECT_NE(LookWithCaption(w.Child(2), broken), LookWithCaption(w.Child(2), spaced));
+}
+
 
 // A push button given a picture (as its decoration does) places it by its layout: beside the
 // caption at the left, centred without a caption, or centred above the caption.
