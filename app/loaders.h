@@ -10,8 +10,6 @@ void StartAnnouncementReveal(const MainWindowControls& controls);
 void StartSoftwareInfoLoader(const MainWindowControls& controls);
 void StartActivityLoader(const MainWindowControls& controls);
 
-// The event of 时钟_读入活动资源: fills both lists from the stored texts.
-void FillActivityLists(const MainWindowControls& controls);
 // The double-click on a list: opens the current row's address.
 void OpenCurrentActivity(HWND list);
 

@@ -199,8 +199,8 @@ void MainWindow::OnTimer(UINT_PTR id) {
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
     } else if (id == activityTimer_.Id()) {
-        activityTimer_.Stop();
-        FillActivityLists(loaderControls_);
+        // A slice per tick: input and paints come before timers, so the window stays answering.
+        if (activityFill_.Continue(loaderControls_)) activityTimer_.Stop();
     }
 }
 

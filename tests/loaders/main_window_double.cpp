@@ -1,5 +1,7 @@
 #include "main_window_double.h"
 
+#include "app/activity_lists_fill.h"
+
 #include <commctrl.h>
 
 namespace lumbra::test {
@@ -63,6 +65,12 @@ LRESULT CALLBACK MainWindowDouble::Procedure(HWND window, UINT message, WPARAM w
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void FillActivityLists(const MainWindowControls& controls) {
+    ActivityListsFill fill;
+    while (!fill.Continue(controls)) {
+    }
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {

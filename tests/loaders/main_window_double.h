@@ -26,6 +26,9 @@ private:
     int endProcessCount_ = 0;
 };
 
+// Fills both lists from the stored rows, one slice after another, without a message loop between.
+void FillActivityLists(const MainWindowControls& controls);
+
 // Processes this thread's messages until done() holds or timeoutMs pass; returns done().
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 void PumpFor(DWORD milliseconds);
