@@ -4,7 +4,7 @@ export LUMBRA_SITE ?= http://127.0.0.1:18080
 export JOBS ?= 2
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build run gallery test bench clean
+.PHONY: setup build run gallery test bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	@bash scripts/bench.sh
+
+# Fuzzes each target for FUZZ_SECONDS (default 180); needs only the native tools.
+fuzz: setup
+	@bash scripts/fuzz.sh
 
 clean:
 	rm -rf build
