@@ -13,15 +13,16 @@ namespace lumbra {
 class ActivityListsFill {
 public:
     // How long one call may insert before it returns to the message loop.
-    static constexpr std::chrono::milliseconds kSlice{20};
+    static constexpr std::chrono::milliseconds kSlice{10};
 
     ActivityListsFill();
     ~ActivityListsFill();
     ActivityListsFill(const ActivityListsFill&) = delete;
     ActivityListsFill& operator=(const ActivityListsFill&) = delete;
 
-    // Inserts rows for about one slice; the first call, and the first after a finished fill,
-    // empties the lists and starts from the stored rows. True once both lists hold every row.
+    // One step of the fill, at most about a slice long. The first call, and the first after a
+    // finished fill, empties the lists and starts from the stored rows. True once both lists
+    // hold every row and are painted again.
     bool Continue(const MainWindowControls& controls);
 
 private:

@@ -11,6 +11,11 @@ LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                     : DefWindowProcW(window, message, wParam, lParam);
 }
 
+WNDPROC ProcedureBelowSkin(HWND window) {
+    if (const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc))) return replaced;
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
 void SubclassControl(ControlElement& element, WNDPROC procedure, int number, int skinIndex) {
     SetNumberProperty(element.window, kPropSkinIndex, number);
     SetNumberProperty(element.window, kPropOwnerIndex, skinIndex);

@@ -3,6 +3,7 @@
 // box until it has faded in.
 #include "app/activity_lists_fill.h"
 #include "app/activity_rows.h"
+#include "app/plain_containers.h"
 #include "app/process_objects.h"
 #include "app/site_address.h"
 #include "controls/list/list_registration.h"
@@ -116,14 +117,16 @@ std::optional<double> MessageBoxRun() {
     return elapsed;
 }
 
-// A top-level window with a page holding both lists, as the program's tab pages hold them;
-// skinned as the program skins its main window when asked.
+// A top-level window with a tab page holding both lists, as the program's pages hold them (they
+// hand the lists' notifications to the window); skinned as the program skins its main window
+// when asked.
 class ListsWindow {
 public:
     explicit ListsWindow(bool skinned) {
         window_ = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 540, 360,
                                   nullptr, nullptr, nullptr, nullptr);
-        HWND page = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 30, 520, 320,
+        RegisterTabPageClass();
+        HWND page = CreateWindowExW(0, kTabPageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 30, 520, 320,
                                     window_, nullptr, nullptr, nullptr);
         controls_.window = window_;
         controls_.latestList = CreateList(page);
