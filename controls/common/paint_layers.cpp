@@ -17,6 +17,17 @@ namespace lumbra {
 namespace {
 
 constexpr int kXor = 3;
+constexpr int kNoWrap = 0x1000;
+
+// How much of a caption can show: on one line, at most a character per pixel of the window's
+// width. The drawing library lays out everything it is given, on every paint and hover, and a
+// caption can be as long as the server likes.
+size_t ShownLength(HWND window, const CaptionLayout& layout) {
+    if (!(layout.formatFlags & kNoWrap)) return std::wstring::npos;
+    RECT client{};
+    GetClientRect(window, &client);
+    return static_cast<size_t>(client.right > 0 ? client.right : 0) + 1;
+}
 
 void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint32_t centre, float focus) {
     FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
@@ -97,7 +108,7 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
     format.SetAlignment(layout.alignment);
     format.SetLineAlignment(layout.lineAlignment);
     if (layout.trimming) format.SetTrimming(layout.trimming);
-    graphics.DrawStringW(entry.caption, font, ink, layout.box, format);
+    graphics.DrawStringW(entry.caption.substr(0, ShownLength(window, layout)), font, ink, layout.box, format);
 }
 
 }  // namespace lumbra
