@@ -42,10 +42,11 @@ void Paint(HWND label) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    // Lines are at least a pixel apart: no more of the text than this can show.
+    // Lines are at least a pixel apart: no more of the text than this can show. Not even its
+    // length is asked for, which would walk all of it.
     const size_t readable = (static_cast<size_t>(std::max(0, static_cast<int>(client.bottom))) + 1) *
                             (ShownLength(client, metrics) + 2);
-    std::wstring text(std::min(static_cast<size_t>(GetWindowTextLengthW(label)), readable) + 1, L'\0');
+    std::wstring text(readable + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
     const std::vector<std::wstring_view> lines = Lines(text);
     int pitch = kDesignLinePitch;

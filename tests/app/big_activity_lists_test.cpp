@@ -101,7 +101,11 @@ bool PumpEachUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 }
 
 TEST(BigActivityLists, TheWindowAnswersWhileThousandsOfHotRowsFillAndEveryRowArrives) {
-    Site().Serve("/rmhd.txt", {{HotText()}});
+    // The rows arrive once the window has settled, so that what is timed is the fill alone.
+    ScriptedAnswer hot;
+    hot.body = HotText();
+    hot.pauseMs = 3000;
+    Site().Serve("/rmhd.txt", {hot});
     {
         MainWindow window;
         ASSERT_TRUE(window.Load());

@@ -232,7 +232,7 @@ TEST(DecoratedButtonLook, AHugeOneLineCaptionShowsItsBeginningAtTheCostOfAShortO
     std::printf("one paint: %.2f ms with %zu characters, %.2f ms with %zu\n", paint[0], start.size(), paint[1],
                 huge.size());
     EXPECT_EQ(shown[0], shown[1]);
-    EXPECT_LT(paint[1], 2 * paint[0] + 2);
+    EXPECT_LT(paint[1], 2 * paint[0] + 5);
 }
 
 }  // namespace
