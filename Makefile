@@ -4,7 +4,7 @@ export LUMBRA_SITE ?= http://127.0.0.1:18080
 export JOBS ?= 2
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build run gallery test bench soak clean
+.PHONY: setup build run gallery test bench soak fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -29,6 +29,10 @@ bench: build
 
 soak:
 	@bash scripts/soak.sh
+
+# Fuzzes each target for FUZZ_SECONDS (default 180); needs only the native tools.
+fuzz: setup
+	@bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

@@ -11,14 +11,15 @@ namespace {
 
 constexpr UINT kActivityFailureStyle = MB_OK | MB_TOPMOST;
 
-bool LoadActivityText(HWND window, std::string_view path, const wchar_t* failureMessage,
-                      std::string& destination) {
-    std::string text = FetchWithRetries(SiteAddress(path));
+// The rows are cut here, so that a text of megabytes costs the window's thread nothing.
+bool LoadActivityRows(HWND window, std::string_view path, const wchar_t* failureMessage,
+                      ActivityListRows& destination) {
+    const std::string text = FetchWithRetries(SiteAddress(path));
     if (text.empty()) {
         ReportLoadFailure(window, failureMessage, kActivityFailureStyle);
         return false;
     }
-    destination = std::move(text);
+    destination = ActivityListRowsOf(text);
     return true;
 }
 
@@ -28,14 +29,14 @@ void StartActivityLoader(const MainWindowControls& controls) {
     StartWorker([window = controls.window] {
         ProcessObjects& objects = TheProcessObjects();
         // The hot list is only asked for once the latest list arrived.
-        if (!LoadActivityText(window, "/zxhd.txt", L"抱歉,获取最新活动失败,确定后自动关闭盒子！",
-                              objects.latestActivityText) ||
-            !LoadActivityText(window, "/rmhd.txt", L"抱歉,获取热门活动失败,确定后自动关闭盒子！",
-                              objects.hotActivityText)) {
+        if (!LoadActivityRows(window, "/zxhd.txt", L"抱歉,获取最新活动失败,确定后自动关闭盒子！",
+                              objects.latestActivityRows) ||
+            !LoadActivityRows(window, "/rmhd.txt", L"抱歉,获取热门活动失败,确定后自动关闭盒子！",
+                              objects.hotActivityRows)) {
             return;
         }
-        // Both texts are stored before the window's thread can read them.
-        PostMessageW(window, kActivityTextsLoaded, 0, 0);
+        // Both lists' rows are stored before the window's thread can read them.
+        PostMessageW(window, kActivityRowsLoaded, 0, 0);
     });
 }
 

@@ -3,70 +3,73 @@
 #include "net/text_between.h"
 #include "net/text_primitives.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace lumbra {
 namespace {
 
-constexpr char kTitleTag[] = "<hdbtbby>";
-constexpr char kTimeTag[] = "<hdsjbby>";
-constexpr char kAddressTag[] = "<hddzbby>";
+constexpr std::string_view kTitleTag = "<hdbtbby>";
+constexpr std::string_view kTimeTag = "<hdsjbby>";
+constexpr std::string_view kAddressTag = "<hddzbby>";
+constexpr size_t kTagLength = 9;
+constexpr size_t kNone = std::string_view::npos;
 
-// Offsets at which lines begin, so that a match's offset tells its line.
-std::vector<size_t> LineStarts(const std::string& text) {
-    std::vector<size_t> starts{0};
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-        starts.push_back(at + 1);
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A tag's "<" is below every trailing byte of a two-byte character and its other bytes follow
+// single-byte characters, so a byte-wise match is always a match of whole characters.
+bool TagAt(std::string_view line, size_t at, std::string_view tag) {
+    for (size_t j = 0; j < kTagLength; ++j) {
+        if (Folded(line[at + j]) != tag[j]) return false;
     }
-    return starts;
+    return true;
 }
 
-size_t LineOf(const std::vector<size_t>& lineStarts, int offset) {
-    const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
-    return static_cast<size_t>(after - lineStarts.begin()) - 1;
+// Where each tag first and last begins on one line, kNone when it is absent.
+struct TagPlaces {
+    size_t firstTitle = kNone, lastTitle = kNone;
+    size_t firstTime = kNone, lastTime = kNone;
+    size_t lastAddress = kNone;
+};
+
+TagPlaces FindTags(std::string_view line) {
+    TagPlaces places;
+    for (size_t at = line.find('<'); at != kNone && at + kTagLength <= line.size(); at = line.find('<', at + 1)) {
+        if (TagAt(line, at, kTitleTag)) {
+            if (places.firstTitle == kNone) places.firstTitle = at;
+            places.lastTitle = at;
+        } else if (TagAt(line, at, kTimeTag)) {
+            if (places.firstTime == kNone) places.firstTime = at;
+            places.lastTime = at;
+        } else if (TagAt(line, at, kAddressTag)) {
+            places.lastAddress = at;
+        }
+    }
+    return places;
 }
 
-// Runs pattern globally and calls take(line, match) for every match. "." stops at a line feed,
-// so a match never spans two lines.
-template <typename Take>
-void ForEachMatch(RegexObject& regex, const std::string& pattern, const std::string& text,
-                  const std::vector<size_t>& lineStarts, Take take) {
-    if (!regex.Run(pattern, text, 0, 0, 1)) return;
-    const int count = regex.MatchCount();
-    for (int i = 1; i <= count; ++i) {
-        int offset = 0;
-        std::string match = regex.MatchText(i, &offset);
-        take(LineOf(lineStarts, offset), std::move(match));
-    }
+// "<from>.*<to>": from the first opening tag to the last closing tag that ends after it.
+std::string Cell(std::string_view line, size_t firstFrom, size_t lastTo, std::string_view fromTag,
+                 std::string_view toTag) {
+    if (firstFrom == kNone || lastTo == kNone || lastTo < firstFrom + kTagLength) return {};
+    std::string from(fromTag), to(toTag);
+    return TextBetween(line.substr(firstFrom, lastTo + kTagLength - firstFrom), from, to);
 }
 
 }  // namespace
 
-std::vector<ActivityRecord> CutActivityRows(RegexObject& regex, const std::string& text) {
-    const std::vector<size_t> lineStarts = LineStarts(text);
+std::vector<ActivityRecord> CutActivityRows(std::string_view text) {
     std::vector<ActivityRecord> rows;
-    // For each line, its row or -1 when the line holds no title.
-    std::vector<int> rowOfLine(lineStarts.size(), -1);
-
-    ForEachMatch(regex, std::string(".*") + kTitleTag, text, lineStarts,
-                 [&](size_t line, std::string match) {
-                     if (rowOfLine[line] >= 0) return;
-                     rowOfLine[line] = static_cast<int>(rows.size());
-                     rows.push_back({text::ReplaceAll(match, kTitleTag, ""), {}, {}});
-                 });
-    if (rows.empty()) return rows;
-
-    const auto cutCells = [&](const char* fromTag, const char* toTag, std::string ActivityRecord::*cell) {
-        ForEachMatch(regex, std::string(fromTag) + ".*" + toTag, text, lineStarts,
-                     [&](size_t line, std::string match) {
-                         if (rowOfLine[line] < 0) return;
-                         std::string from = fromTag;
-                         std::string to = toTag;
-                         rows[static_cast<size_t>(rowOfLine[line])].*cell = TextBetween(match, from, to);
-                     });
-    };
-    cutCells(kTitleTag, kTimeTag, &ActivityRecord::time);
-    cutCells(kTimeTag, kAddressTag, &ActivityRecord::address);
+    for (size_t start = 0; start < text.size();) {
+        const size_t feed = text.find('\n', start);
+        const std::string_view line = text.substr(start, feed == kNone ? kNone : feed - start);
+        start = feed == kNone ? text.size() : feed + 1;
+        const TagPlaces tags = FindTags(line);
+        if (tags.lastTitle == kNone) continue;
+        rows.push_back({text::ReplaceAll(line.substr(0, tags.lastTitle + kTagLength), kTitleTag, ""),
+                        Cell(line, tags.firstTitle, tags.lastTime, kTitleTag, kTimeTag),
+                        Cell(line, tags.firstTime, tags.lastAddress, kTimeTag, kAddressTag)});
+    }
     return rows;
 }
 

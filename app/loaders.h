@@ -10,8 +10,6 @@ void StartAnnouncementReveal(const MainWindowControls& controls);
 void StartSoftwareInfoLoader(const MainWindowControls& controls);
 void StartActivityLoader(const MainWindowControls& controls);
 
-// Fills both lists from the stored texts, once the activity loader has stored them.
-void FillActivityLists(const MainWindowControls& controls);
 // The double-click on a list: opens the current row's address.
 void OpenCurrentActivity(HWND list);
 

@@ -113,9 +113,13 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayEvent:
         OnTrayEvent();
         return 0;
-    case kActivityTextsLoaded:
-        FillActivityLists(loaderControls_);
-        MarkStartMoment("lists filled");
+    case kActivityRowsLoaded:
+        // The first step at once, so the rows in view come with the next paint.
+        if (activityFill_.Continue(loaderControls_)) {
+            ListsFilled();
+        } else {
+            activityTimer_.Start(window_, USER_TIMER_MINIMUM);
+        }
         return 0;
     case kEndProcess:
     case WM_CLOSE:
@@ -126,6 +130,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         CloseHelpWindow();
         titleTimer_.Stop();
         helpTimer_.Stop();
+        activityTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -192,6 +197,11 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     }
 }
 
+void MainWindow::ListsFilled() {
+    activityTimer_.Stop();
+    MarkStartMoment("lists filled");
+}
+
 void MainWindow::OnTimer(UINT_PTR id) {
     if (id == titleTimer_.Id()) {
         // The same caption on every tick; setting it again would only repaint the title bar.
@@ -203,6 +213,9 @@ void MainWindow::OnTimer(UINT_PTR id) {
         MarkStartMoment("main window painted");
         LoadHelpWindow();
         MarkStartMoment("help window shown");
+    } else if (id == activityTimer_.Id()) {
+        // A step per tick: input and paints come before timers, so the window stays answering.
+        if (activityFill_.Continue(loaderControls_)) ListsFilled();
     }
 }
 

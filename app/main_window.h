@@ -3,6 +3,7 @@
 // announcements, version line, customer-service buttons, activity lists and partner links.
 // It lives in the tray while minimised (on the task bar while the shell refuses its icon);
 // closing it ends the message loop with exit code 0.
+#include "app/activity_lists_fill.h"
 #include "draw/gdi_handles.h"
 #include "app/main_window_controls.h"
 #include "app/tray_icon.h"
@@ -53,6 +54,7 @@ private:
     void OnCommand(int id, WORD code);
     LRESULT OnNotify(const NMHDR& header);
     void OnTimer(UINT_PTR id);
+    void ListsFilled();
     void OnPositionChanged();
     void OnTaskbarCreated();
     void OnTrayEvent();
@@ -66,6 +68,8 @@ private:
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
     WindowTimer helpTimer_{kHelpTimerId};
+    WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
+    ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };
 
 }  // namespace lumbra

@@ -15,9 +15,11 @@ struct MainWindowControls {
     HWND latestList = nullptr;                   // 超级列表框_最新活动
 };
 
-// The activity loader posts this once both texts are stored; the window fills the lists at
-// once (a timer would wait behind every pending paint of the thread's windows).
-constexpr UINT kActivityTextsLoaded = WM_APP + 1;
+// The activity loader posts this once both lists' rows are stored. The window fills the rows in
+// view at once (a timer would wait behind every pending paint of the thread's windows) and the
+// rest a step per tick of the activity timer, which comes after input and paints.
+constexpr UINT kActivityRowsLoaded = WM_APP + 1;
+constexpr UINT_PTR kActivityTimerId = 1;  // 时钟_读入活动资源
 // A loader whose text could not be had posts this once its message box is closed: the window
 // removes its tray icon and the process ends with exit code 0.
 constexpr UINT kEndProcess = WM_APP + 2;

@@ -15,11 +15,25 @@ LRESULT ControlColour(HDC dc) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// A list tells its parent of every row it inserts or deletes. Nothing above a container acts on
+// that, and handing each one up through the skinned window costs the skin's look-ups (round trips
+// to the server under Wine): filling ten thousand rows took seconds longer.
+bool IsRowBookkeeping(LPARAM lParam) {
+    const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+    return code == LVN_INSERTITEM || code == LVN_DELETEITEM;
+}
+
 // The messages every container answers alike; false for the ones it leaves to its own procedure.
 bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-    case WM_COMMAND:
     case WM_NOTIFY:
+        if (IsRowBookkeeping(lParam)) {
+            result = 0;
+            return true;
+        }
+        result = SendMessageW(GetAncestor(container, GA_ROOT), message, wParam, lParam);
+        return true;
+    case WM_COMMAND:
         result = SendMessageW(GetAncestor(container, GA_ROOT), message, wParam, lParam);
         return true;
     case WM_CTLCOLORSTATIC:

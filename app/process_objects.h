@@ -1,10 +1,10 @@
 #pragma once
 // The process-wide objects, created in this order before the first window and destroyed in
 // reverse order when wWinMain returns. Later subsystems add theirs here, in their place.
+#include "app/activity_list_rows.h"
 #include "controls/picture_button/picture_button.h"
 #include "controls/tab_skin/tab_skin.h"
 #include "draw/gdiplus_session.h"
-#include "net/regex_object.h"
 #include "skin/skin_record.h"
 
 #include <array>
@@ -36,9 +36,8 @@ public:
     // Status cells of the two windows' skinned status strips, three empty definitions each.
     std::vector<StatusCellDef> mainStatusCells = std::vector<StatusCellDef>(3);
     std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);
-    RegexObject activityRegex;      // used on the user-interface thread only
-    std::string latestActivityText; // written by the activity loader before it arms the timer
-    std::string hotActivityText;
+    ActivityListRows latestActivityRows;  // written by the activity loader before it arms the timer
+    ActivityListRows hotActivityRows;
     SoftwareInfo softwareInfo;      // written by the software-information loader
 };
 

@@ -25,18 +25,29 @@ std::vector<std::wstring_view> Lines(std::wstring_view text) {
     }
 }
 
+// At least a pixel a character and a font height a row: what lies beyond can never show, and
+// DrawTextW would measure all of it on every paint. The version line holds what the server sent.
+size_t ShownLength(const RECT& area, const TEXTMETRICW& metrics) {
+    const int height = std::max(0, static_cast<int>(area.bottom - area.top));
+    const int rows = height / std::max(1, static_cast<int>(metrics.tmHeight)) + 1;
+    return (static_cast<size_t>(std::max(0, static_cast<int>(area.right))) + 1) * static_cast<size_t>(rows);
+}
+
 // The font goes back into dc before the caller releases it.
 void DrawLines(HWND label, HDC dc) {
     RECT client;
     GetClientRect(label, &client);
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
-
     ScopedSelection font(dc, FontOf(label));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
+    // Lines are at least a pixel apart: no more of the text than this can show. Not even its
+    // length is asked for, which would walk all of it.
+    const size_t readable = (static_cast<size_t>(std::max(0, static_cast<int>(client.bottom))) + 1) *
+                            (ShownLength(client, metrics) + 2);
+    std::wstring text(readable + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
     const std::vector<std::wstring_view> lines = Lines(text);
     int pitch = kDesignLinePitch;
     if (lines.size() > 1) {
@@ -47,7 +58,8 @@ void DrawLines(HWND label, HDC dc) {
     for (std::wstring_view line : lines) {
         RECT area{0, y, client.right, client.bottom};
         if (!line.empty()) {
-            DrawTextW(dc, line.data(), static_cast<int>(line.size()), &area, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            const std::wstring_view shown = line.substr(0, ShownLength(area, metrics));
+            DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &area, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
         }
         y += pitch;
     }

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 fonts-wine xvfb xauth fonts-wqy-zenhei fonts-arphic-uming
-          imagemagick googletest libboost1.81-dev cmake make python3)
+          imagemagick googletest libboost1.81-dev cmake make python3 clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

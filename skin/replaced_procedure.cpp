@@ -1,4 +1,3 @@
-
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
@@ -16,6 +15,11 @@ WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     SetPropW(window, kPropOldWindowProc, reinterpret_cast<HANDLE>(replaced));
     return replaced;
+}
+
+WNDPROC ProcedureBelowSkin(HWND window) {
+    if (const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc))) return replaced;
+    return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
 }
 
 void SubclassControl(ControlElement& element, WNDPROC procedure, int number, int skinIndex) {

@@ -10,6 +10,11 @@ namespace lumbra {
 // The message handled by the replaced procedure (DefWindowProcW when there is none).
 LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The procedure beneath the skin's: the replaced one, or window's own when it is not skinned.
+// Messages the skin only hands on (filling a list with rows) can go there directly: each one
+// through the skin costs its look-ups, which under Wine are round trips to the server.
+WNDPROC ProcedureBelowSkin(HWND window);
+
 // Replaces window's procedure by procedure, keeping the old one in "Hw_hProc"; returns the old one.
 WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure);
 

@@ -17,6 +17,17 @@ namespace lumbra {
 namespace {
 
 constexpr int kXor = 3;
+constexpr int kNoWrap = 0x1000;
+
+// How much of a caption can show: on one line, at most a character per pixel of the window's
+// width. The drawing library lays out everything it is given, on every paint and hover, and a
+// caption can be as long as the server likes.
+size_t ShownLength(HWND window, const CaptionLayout& layout) {
+    if (!(layout.formatFlags & kNoWrap)) return std::wstring::npos;
+    RECT client{};
+    GetClientRect(window, &client);
+    return static_cast<size_t>(client.right > 0 ? client.right : 0) + 1;
+}
 
 void FillRingLayer(GraphicsObject& graphics, const PathObject& outer, std::uint32_t centre, float focus) {
     FillCentreGlow(graphics, outer, centre, 0x00FFFFFF, focus, focus);
@@ -99,8 +110,9 @@ void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathOb
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout) {
     if (entry.caption.empty()) return;
     const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)));
-    const FontObject* font = FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle,
-                                         layout.unit, entry.caption);
+    const std::wstring shown = entry.caption.substr(0, ShownLength(window, layout));
+    const FontObject* font =
+        FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, layout.unit, shown);
     const StringFormatObject* format = CachedFormat({.flags = layout.formatFlags,
                                                      .alignment = layout.alignment,
                                                      .lineAlignment = layout.lineAlignment,
@@ -108,7 +120,7 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
     SolidBrushObject ink;
     if (!font || !format || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
     const bool oneLine = (layout.formatFlags & kFormatNoWrap) != 0;
-    graphics.DrawStringW(oneLine ? OnOneLine(entry.caption) : entry.caption, *font, ink, layout.box, *format);
+    graphics.DrawStringW(oneLine ? OnOneLine(shown) : shown, *font, ink, layout.box, *format);
 }
 
 }  // namespace lumbra

@@ -24,11 +24,7 @@ public:
         objects_ = std::make_unique<ProcessObjects>();
         server_ = std::make_unique<LoopbackServer>();
         ASSERT_TRUE(server_->Listening());
-        server_->Serve("/rjxx.txt", {{WideToGbk(L"sdjasd（1.2）akxsds\r\nxksdfs（第一条公告）ksdjsd\r\n")}});
-        server_->Serve("/zxhd.txt",
-                       {{WideToGbk(L"最新活动一<hdbtbby>2014-04-06<hdsjbby>http://host/z1.html<hddzbby>\r\n"
-                                   L"最新活动二<hdbtbby>2014-04-07<hdsjbby>http://host/z2.html<hddzbby>\r\n")}});
-        server_->Serve("/rmhd.txt", {{WideToGbk(L"热门活动一<hdbtbby>2014-05-01<hdsjbby>http://host/r1.html<hddzbby>\r\n")}});
+        ServeTheSite();
         SetSiteBase(server_->BaseAddress());
         SetShellOpener([](const std::wstring& address) { OpenedAddresses().push_back(address); });
         SetMessageBoxDressing([](HWND box) {
@@ -54,6 +50,13 @@ AppEnvironment* const kEnvironment =
 }  // namespace
 
 LoopbackServer& Site() { return kEnvironment->Server(); }
+
+void ServeTheSite() {
+    Site().Serve("/rjxx.txt", {{WideToGbk(L"sdjasd（1.2）akxsds\r\nxksdfs（第一条公告）ksdjsd\r\n")}});
+    Site().Serve("/zxhd.txt", {{WideToGbk(L"最新活动一<hdbtbby>2014-04-06<hdsjbby>http://host/z1.html<hddzbby>\r\n"
+                                          L"最新活动二<hdbtbby>2014-04-07<hdsjbby>http://host/z2.html<hddzbby>\r\n")}});
+    Site().Serve("/rmhd.txt", {{WideToGbk(L"热门活动一<hdbtbby>2014-05-01<hdsjbby>http://host/r1.html<hddzbby>\r\n")}});
+}
 
 std::vector<std::wstring>& OpenedAddresses() {
     static std::vector<std::wstring> addresses;

@@ -13,6 +13,8 @@ class LoopbackServer;
 
 // The site that the loaders fetch from.
 LoopbackServer& Site();
+// Its three texts as the tests expect them, served again after a test served others.
+void ServeTheSite();
 // Addresses handed to the shell, in order.
 std::vector<std::wstring>& OpenedAddresses();
 // Boxes caught by the message-box hook, in order.

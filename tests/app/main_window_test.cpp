@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, LoadedTextsFillTheListsBeforeAnyPendingPaint) {
     }
     TheProcessObjects().latestActivityText = text;
     RedrawWindow(window_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    PostMessageW(window_.Window(), kActivityTextsLoaded, 0, 0);
+    PostMessageW(window_.Window(), kActivityRowsLoaded, 0, 0);
     int paintsFirst = 0;
     MSG message;
     while (SendMessageW(latest, LVM_GETITEMCOUNT, 0, 0) != 3 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -1,12 +1,17 @@
 // Start-up against a loopback site beside a plain window program of Lumbra's size (process start
 // to the window on the screen, to both lists filled, and the program's own start moments), the
-// three raw fetches alone, filling a list from a 10,000-line text, and one message box until it
-// has faded in. Usage: lumbra_bench [another Lumbra.exe to time]
+// three raw fetches alone, cutting the rows of a 10,000-line text, filling 50,000 rows into a
+// plain and into a skinned list, and one message box until it has faded in.
+// Usage: lumbra_bench [another Lumbra.exe to time]
+#include "app/activity_lists_fill.h"
 #include "app/activity_rows.h"
-#include "app/loaders.h"
+#include "app/plain_containers.h"
 #include "app/process_objects.h"
 #include "app/site_address.h"
+#include "controls/list/list_registration.h"
 #include "draw/gdiplus_session.h"
+#include "skin/apply_window_skin.h"
+#include "skin/skin_settings.h"
 #include "loopback_server.h"
 #include "lumbra_process.h"
 #include "net/web_page_access.h"
@@ -174,15 +179,9 @@ bool ReportStart(const std::wstring& lumbraExe) {
     return true;
 }
 
-double FillRun(const MainWindowControls& controls) {
-    const auto start = Clock::now();
-    FillActivityLists(controls);
-    return Milliseconds(Clock::now() - start);
-}
-
 HWND CreateList(HWND parent) {
-    HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 500, 300, parent,
-                                nullptr, nullptr, nullptr);
+    HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 500,
+                                300, parent, nullptr, nullptr, nullptr);
     for (int i = 0; i < 3; ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_WIDTH;
@@ -225,6 +224,46 @@ std::optional<double> MessageBoxRun() {
     return elapsed;
 }
 
+// A top-level window with a tab page holding both lists, as the program's pages hold them (they
+// hand the lists' notifications to the window); skinned as the program skins its main window
+// when asked.
+class ListsWindow {
+public:
+    explicit ListsWindow(bool skinned) {
+        window_ = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 540, 360,
+                                  nullptr, nullptr, nullptr, nullptr);
+        RegisterTabPageClass();
+        HWND page = CreateWindowExW(0, kTabPageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 30, 520, 320,
+                                    window_, nullptr, nullptr, nullptr);
+        controls_.window = window_;
+        controls_.latestList = CreateList(page);
+        controls_.hotList = CreateList(page);
+        if (!skinned) return;
+        SetSkinOptions(true, 0);
+        ApplyWindowSkin(window_, {});
+        RegisterListControls(FindSkinIndex(window_), page);
+        RegisterHeaders(FindSkinIndex(window_), page);
+    }
+    ~ListsWindow() { DestroyWindow(window_); }
+    ListsWindow(const ListsWindow&) = delete;
+    ListsWindow& operator=(const ListsWindow&) = delete;
+
+    // Milliseconds until both lists hold the stored rows and have painted.
+    double Fill() const {
+        const auto start = Clock::now();
+        ActivityListsFill fill;
+        while (!fill.Continue(controls_)) {
+        }
+        UpdateWindow(window_);
+        RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return Milliseconds(Clock::now() - start);
+    }
+
+private:
+    HWND window_ = nullptr;
+    MainWindowControls controls_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -255,30 +294,33 @@ int main(int argc, char** argv) {
     }
     Report("three raw fetches, one after another", fetches);
 
-    ProcessObjects objects;
-    for (int i = 0; i < 10000; ++i) {
-        objects.latestActivityText += "Activity title number " + std::to_string(i) + "<hdbtbby>2026-12-" +
-                                      std::to_string(i % 28 + 1) + "<hdsjbby>http://act.example/" + std::to_string(i) +
-                                      ".html<hddzbby>\r\n";
+    std::string text;
+    for (int i = 0; i < 50000; ++i) {
+        text += "Activity title number " + std::to_string(i) + "<hdbtbby>2026-12-" + std::to_string(i % 28 + 1) +
+                "<hdsjbby>http://act.example/" + std::to_string(i) + ".html<hddzbby>\r\n";
+        if (i == 9999) {
+            std::vector<double> cutting;
+            for (int run = 0; run < kRuns; ++run) {
+                const auto start = Clock::now();
+                CutActivityRows(text);
+                cutting.push_back(Milliseconds(Clock::now() - start));
+            }
+            Report("cutting 10,000 rows out of the text", cutting);
+        }
     }
-    std::vector<double> cutting;
-    for (int run = 0; run < kRuns; ++run) {
-        const auto start = Clock::now();
-        CutActivityRows(objects.activityRegex, objects.latestActivityText);
-        cutting.push_back(Milliseconds(Clock::now() - start));
-    }
-    Report("cutting 10,000 rows out of the text", cutting);
 
-    HWND window = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 520, 340, nullptr,
-                                  nullptr, nullptr, nullptr);
-    MainWindowControls controls;
-    controls.window = window;
-    controls.latestList = CreateList(window);
-    controls.hotList = CreateList(window);
-    std::vector<double> filling;
-    for (int run = 0; run < kRuns; ++run) filling.push_back(FillRun(controls));
-    Report("filling a list with 10,000 rows", filling);
-    DestroyWindow(window);
+    ProcessObjects objects;
+    objects.latestActivityRows = ActivityListRowsOf(text);
+    std::vector<double> plain, skinned;
+    for (int run = 0; run < kRuns; ++run) {
+        plain.push_back(ListsWindow(false).Fill());
+        skinned.push_back(ListsWindow(true).Fill());
+    }
+    Report("filling 50,000 rows into a plain list", plain);
+    Report("filling 50,000 rows into a skinned list", skinned);
+    std::sort(plain.begin(), plain.end());
+    std::sort(skinned.begin(), skinned.end());
+    std::printf("%-44s %8.2f (medians; at most 2)\n", "skinned fill / plain fill", skinned[kRuns / 2] / plain[kRuns / 2]);
 
     const GdiplusSession drawing;
     std::vector<double> boxes;

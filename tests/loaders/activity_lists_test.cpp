@@ -1,4 +1,5 @@
 // Filling the two lists from the stored texts and opening the current row's page.
+#include "app/activity_list_rows.h"
 #include "app/loaders.h"
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
@@ -27,13 +28,13 @@ protected:
 };
 
 TEST_F(ActivityLists, AreFilledFromTheStoredTextsRowByRow) {
-    objects.latestActivityText = Gbk(L"最新A<hdbtbby>04-06<hdsjbby>http://host/a<hddzbby>\r\n"
+    objects.latestActivityRows = ActivityListRowsOf(Gbk(L"最新A<hdbtbby>04-06<hdsjbby>http://host/a<hddzbby>\r\n"
                                      L"最新B<hdbtbby>no time http://host/b<hddzbby>\r\n"
-                                     L"最新C<hdbtbby>04-08<hdsjbby>http://host/c<hddzbby>\r\n");
-    objects.hotActivityText = Gbk(L"热门<hdbtbby>05-01<hdsjbby>https://host/h<hddzbby>");
+                                     L"最新C<hdbtbby>04-08<hdsjbby>http://host/c<hddzbby>\r\n"));
+    objects.hotActivityRows = ActivityListRowsOf(Gbk(L"热门<hdbtbby>05-01<hdsjbby>https://host/h<hddzbby>"));
     // Rows left from before are replaced, not added to.
-    FillActivityLists(Controls());
-    FillActivityLists(Controls());
+    test::FillActivityLists(Controls());
+    test::FillActivityLists(Controls());
 
     HWND latest = Controls().latestList;
     ASSERT_EQ(test::ListRowCount(latest), 3);
@@ -50,8 +51,8 @@ TEST_F(ActivityLists, AreFilledFromTheStoredTextsRowByRow) {
 }
 
 TEST_F(ActivityLists, TextsWithoutTagsLeaveTheListsEmpty) {
-    objects.latestActivityText = "no tags\r\n";
-    FillActivityLists(Controls());
+    objects.latestActivityRows = ActivityListRowsOf("no tags\r\n");
+    test::FillActivityLists(Controls());
     EXPECT_EQ(test::ListRowCount(Controls().latestList), 0);
     EXPECT_EQ(test::ListRowCount(Controls().hotList), 0);
 }
@@ -59,16 +60,17 @@ TEST_F(ActivityLists, TextsWithoutTagsLeaveTheListsEmpty) {
 TEST_F(ActivityLists, HugeTextsFillWithoutHanging) {
     // Ten megabytes in ten thousand long lines, and one five-megabyte line with no line feed.
     const std::string title(1000, 'T');
+    std::string latest;
     for (int i = 0; i < 10000; ++i) {
-        objects.latestActivityText += title + "<hdbtbby>" + std::to_string(i) + "<hdsjbby>http://h/" +
-                                      std::to_string(i) + "<hddzbby>\n";
+        latest += title + "<hdbtbby>" + std::to_string(i) + "<hdsjbby>http://h/" + std::to_string(i) + "<hddzbby>\n";
     }
-    objects.hotActivityText = std::string(5'000'000, 'x') + "<hdbtbby>1<hdsjbby>http://x<hddzbby>";
+    const std::string hot = std::string(5'000'000, 'x') + "<hdbtbby>1<hdsjbby>http://x<hddzbby>";
     const auto start = std::chrono::steady_clock::now();
-    FillActivityLists(Controls());
+    objects.latestActivityRows = ActivityListRowsOf(latest);
+    objects.hotActivityRows = ActivityListRowsOf(hot);
+    test::FillActivityLists(Controls());
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("filled 10,000 + 1 rows from %zu + %zu bytes in %.2f s\n", objects.latestActivityText.size(),
-                objects.hotActivityText.size(), seconds);
+    std::printf("cut and filled 10,000 + 1 rows from %zu + %zu bytes in %.2f s\n", latest.size(), hot.size(), seconds);
     EXPECT_LT(seconds, 30.0);
     ASSERT_EQ(test::ListRowCount(Controls().latestList), 10000);
     EXPECT_EQ(test::ListCell(Controls().latestList, 9999, 2), L"http://h/9999");
@@ -84,7 +86,7 @@ protected:
     void SetUp() override {
         opened.clear();
         previous = SetShellOpener(RecordOpen);
-        objects.latestActivityText = Gbk(
+        objects.latestActivityRows = ActivityListRowsOf(Gbk(
             L"A<hdbtbby>1<hdsjbby>http://host/a<hddzbby>\n"
             L"B<hdbtbby>2<hdsjbby>https://host/b<hddzbby>\n"
             L"<hdbtbby>3<hdsjbby>http://host/untitled<hddzbby>\n"
@@ -94,8 +96,8 @@ protected:
             L"G<hdbtbby>7<hdsjbby> http://host/leading-space<hddzbby>\n"
             L"H<hdbtbby>8<hdsjbby>HTTP://HOST/H<hddzbby>\n"
             L"I<hdbtbby>9<hdsjbby>http://host/\" --new-window \"file:///C:/<hddzbby>\n"
-            L"J<hdbtbby>10<hdsjbby>http://host/活动<hddzbby>\n");
-        FillActivityLists(Controls());
+            L"J<hdbtbby>10<hdsjbby>http://host/活动<hddzbby>\n"));
+        test::FillActivityLists(Controls());
     }
     void TearDown() override { SetShellOpener(previous); }
 

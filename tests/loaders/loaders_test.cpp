@@ -1,4 +1,4 @@
-// The three workers against a loopback site: captions, retries, stored texts and the failure path.
+// The three workers against a loopback site: captions, retries, stored rows and the failure path.
 #include "app/loaders.h"
 #include "app/process_objects.h"
 #include "app/site_address.h"
@@ -105,14 +105,16 @@ TEST_F(Loaders, ActivityTextsAreRetriedStoredAndHandedToTheWindow) {
     server.Serve("/zxhd.txt", {Body(""), Body(""), Body(latest)});
     server.Serve("/rmhd.txt", {Body(hot)});
     StartActivityLoader(Controls());
-    ASSERT_TRUE(PumpUntil([&] { return window.TextsLoadedCount() > 0; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return window.RowsLoadedCount() > 0; }, 20000));
 
-    EXPECT_EQ(objects.latestActivityText, latest);
-    EXPECT_EQ(objects.hotActivityText, hot);
+    const ActivityListRows expectedLatest = {{L"活动A", L"2014-04-06", L"http://host/a.html"}};
+    const ActivityListRows expectedHot = {{L"热门B", L"2014-05-01", L"http://host/b.html"}};
+    EXPECT_EQ(objects.latestActivityRows, expectedLatest);
+    EXPECT_EQ(objects.hotActivityRows, expectedHot);
     EXPECT_EQ(server.RequestCount("/zxhd.txt"), 3);
     EXPECT_EQ(server.RequestCount("/rmhd.txt"), 1);
     test::PumpFor(200);
-    EXPECT_EQ(window.TextsLoadedCount(), 1);
+    EXPECT_EQ(window.RowsLoadedCount(), 1);
     EXPECT_EQ(window.EndProcessCount(), 0);
 }
 
@@ -135,16 +137,15 @@ TEST_F(Loaders, AnEndlessActivityTextFillsTheListFromItsFirstPart) {
     StartActivityLoader(Controls());
     ASSERT_TRUE(PumpUntil([&] {
         peak = std::max(peak, WorkingSet());
-        return window.TextsLoadedCount() > 0;
+        return window.RowsLoadedCount() > 0;
     }, 30000));
     const DWORD loaded = GetTickCount();
-    FillActivityLists(Controls());
+    test::FillActivityLists(Controls());
     peak = std::max(peak, WorkingSet());
     std::printf("endless text: loaded in %lu ms, lists filled in %lu ms, working set grew by %zu MB at most\n",
                 static_cast<unsigned long>(loaded - start), static_cast<unsigned long>(GetTickCount() - loaded),
                 (peak - before) >> 20);
 
-    EXPECT_EQ(objects.latestActivityText.size(), kBodyLimit);
     EXPECT_LT(peak - before, size_t{256} << 20);
     // Every whole line is a row, and so is the line cut at the limit once its title tag arrived.
     HWND latest = Controls().latestList;
@@ -215,7 +216,7 @@ TEST_P(LoaderFailure, IsReportedAndEndsTheProgramWhenClosed) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(PumpUntil([&] { return window.EndProcessCount() == 1; }, 5000));
     EXPECT_FALSE(IsWindow(box));
-    EXPECT_EQ(window.TextsLoadedCount(), 0);
+    EXPECT_EQ(window.RowsLoadedCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 #include "main_window_double.h"
 
+#include "app/activity_lists_fill.h"
+
 #include <commctrl.h>
 
 namespace lumbra::test {
@@ -55,14 +57,20 @@ LRESULT CALLBACK MainWindowDouble::Procedure(HWND window, UINT message, WPARAM w
         SetWindowLongPtrW(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         break;
-    case kActivityTextsLoaded:
-        ++self->textsLoadedCount_;
+    case kActivityRowsLoaded:
+        ++self->rowsLoadedCount_;
         return 0;
     case kEndProcess:
         ++self->endProcessCount_;
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void FillActivityLists(const MainWindowControls& controls) {
+    ActivityListsFill fill;
+    while (!fill.Continue(controls)) {
+    }
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {

@@ -16,15 +16,18 @@ public:
     MainWindowDouble& operator=(const MainWindowDouble&) = delete;
 
     const MainWindowControls& Controls() const { return controls_; }
-    int TextsLoadedCount() const { return textsLoadedCount_; }
+    int RowsLoadedCount() const { return rowsLoadedCount_; }
     int EndProcessCount() const { return endProcessCount_; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     MainWindowControls controls_;
-    int textsLoadedCount_ = 0;
+    int rowsLoadedCount_ = 0;
     int endProcessCount_ = 0;
 };
+
+// Fills both lists from the stored rows, one slice after another, without a message loop between.
+void FillActivityLists(const MainWindowControls& controls);
 
 // Processes this thread's messages until done() holds or timeoutMs pass; returns done().
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);

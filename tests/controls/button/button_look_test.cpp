@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,58 @@ TEST(DecoratedButtonLook, PicturePlacement) {
         EXPECT_TRUE(Near(PixelOf(w.Child(0), c.inside), kBlue, 8)) << Hex(PixelOf(w.Child(0), c.inside));
         EXPECT_FALSE(Near(PixelOf(w.Child(0), c.outside), kBlue, 60)) << Hex(PixelOf(w.Child(0), c.outside));
     }
+}
+
+// The fastest of a few paints, in milliseconds.
+double FastestPaint(HWND button) {
+    double fastest = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        LARGE_INTEGER start, end, frequency;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&start);
+        Repaint(button);
+        QueryPerformanceCounter(&end);
+        fastest = std::min(fastest, 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                                        static_cast<double>(frequency.QuadPart));
+    }
+    return fastest;
+}
+
+std::vector<COLORREF> Pixels(HWND button) {
+    std::vector<COLORREF> pixels;
+    for (int y = 6; y < 30; y += 4) {
+        for (int x = 30; x < 120; x += 2) pixels.push_back(PixelOf(button, {x, y}));
+    }
+    return pixels;
+}
+
+// An announcement of two million characters (four megabytes) from the server: its one-line
+// caption shows the same beginning as a caption of the first forty, and paints about as fast.
+TEST(DecoratedButtonLook, AHugeOneLineCaptionShowsItsBeginningAtTheCostOfAShortOne) {
+    std::wstring start;
+    while (start.size() < 40) start += L"公告：活动已上线 ";
+    std::wstring huge = start;
+    while (huge.size() < 2000000) huge += L"长公告";
+    std::vector<COLORREF> shown[2];
+    double paint[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        // Decorated first, given its text afterwards, as the announcements are.
+        ButtonWindow w({{L"公告", BS_PUSHBUTTON, {20, 50, 140, 80}}});
+        ButtonEntry* entry = ButtonOf(w.Child(0));
+        ASSERT_NE(entry, nullptr);
+        entry->kind = kDecoratedButton;
+        entry->picture = SolidPicture(0xFF0000FF);
+        entry->pictureBeside = true;
+        entry->fontSize = 12;
+        SetWindowTextW(w.Child(0), i == 0 ? start.c_str() : huge.c_str());
+        ASSERT_EQ(entry->caption.size(), i == 0 ? start.size() : huge.size());
+        paint[i] = FastestPaint(w.Child(0));
+        shown[i] = Pixels(w.Child(0));
+    }
+    std::printf("one paint: %.2f ms with %zu characters, %.2f ms with %zu\n", paint[0], start.size(), paint[1],
+                huge.size());
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_LT(paint[1], 2 * paint[0] + 5);
 }
 
 }  // namespace
