@@ -20,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <iterator>
 
 namespace lumbra {
@@ -114,8 +115,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnTrayEvent();
         return 0;
     case kActivityRowsLoaded:
-        // The first step at once, so the rows in view come with the next paint.
-        if (activityFill_.Continue(loaderControls_)) {
+        // A first slice at once, before any pending paint: the lists of an ordinary site are full
+        // by then; the rest of a big one follows a slice per timer tick.
+        if (FillActivitySlice()) {
             ListsFilled();
         } else {
             activityTimer_.Start(window_, USER_TIMER_MINIMUM);
@@ -197,6 +199,14 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     }
 }
 
+bool MainWindow::FillActivitySlice() {
+    const auto end = std::chrono::steady_clock::now() + ActivityListsFill::kSlice;
+    do {
+        if (activityFill_.Continue(loaderControls_)) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
 void MainWindow::ListsFilled() {
     activityTimer_.Stop();
     MarkStartMoment("lists filled");
@@ -214,8 +224,8 @@ void MainWindow::OnTimer(UINT_PTR id) {
         LoadHelpWindow();
         MarkStartMoment("help window shown");
     } else if (id == activityTimer_.Id()) {
-        // A step per tick: input and paints come before timers, so the window stays answering.
-        if (activityFill_.Continue(loaderControls_)) ListsFilled();
+        // A slice per tick: input and paints come before timers, so the window stays answering.
+        if (FillActivitySlice()) ListsFilled();
     }
 }
 

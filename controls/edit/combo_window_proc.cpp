@@ -18,7 +18,6 @@ SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().OwnerRecordOf
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 
 void OnMouseMove(HWND window) { ShowComboHot(window, window); }
-}
 
 LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     PAINTSTRUCT paint;

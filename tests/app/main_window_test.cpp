@@ -1,5 +1,6 @@
 // The main window with plain controls: layout, pages, caption, chat links, closing,
 // and the loaders it starts.
+#include "app/activity_list_rows.h"
 #include "app/embedded_bitmap.h"
 #include "app/main_window_layout.h"
 #include "app/process_objects.h"
@@ -268,7 +269,7 @@ TEST_F(MainWindowTest, LoadedTextsFillTheListsBeforeAnyPendingPaint) {
     for (const char* title : {"one", "two", "three"}) {
         text += std::string(title) + "<hdbtbby>12-13<hdsjbby>http://host/" + title + ".html<hddzbby>\r\n";
     }
-    TheProcessObjects().latestActivityText = text;
+    TheProcessObjects().latestActivityRows = ActivityListRowsOf(text);
     RedrawWindow(window_.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     PostMessageW(window_.Window(), kActivityRowsLoaded, 0, 0);
     int paintsFirst = 0;

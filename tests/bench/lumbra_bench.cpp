@@ -8,9 +8,9 @@
 #include "app/plain_containers.h"
 #include "app/process_objects.h"
 #include "app/site_address.h"
-#include "controls/list/list_registration.h"
 #include "draw/gdiplus_session.h"
 #include "skin/apply_window_skin.h"
+#include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "loopback_server.h"
 #include "lumbra_process.h"
@@ -241,8 +241,7 @@ public:
         if (!skinned) return;
         SetSkinOptions(true, 0);
         ApplyWindowSkin(window_, {});
-        RegisterListControls(FindSkinIndex(window_), page);
-        RegisterHeaders(FindSkinIndex(window_), page);
+        RegisterChildControls(FindSkinIndex(window_), page);
     }
     ~ListsWindow() { DestroyWindow(window_); }
     ListsWindow(const ListsWindow&) = delete;

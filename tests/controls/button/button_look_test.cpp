@@ -213,7 +213,7 @@ TEST(ButtonCaption, MatchesThePlatformTextOfItsFont) {
         const ScopedFont font(CreateFontW(c.height, 0, 0, 0, c.weight, FALSE, c.underline, FALSE, GB2312_CHARSET,
                                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                           DEFAULT_PITCH | FF_DONTCARE, c.face));
-        ButtonWindow w({{kText, BS_PUSHBUTTON, {20, 50, 220, 80}}});
+        SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {20, 50, 220, 80}, kText}}));
         SendMessageW(w.Child(0), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
         ButtonEntry* entry = ButtonOf(w.Child(0));
         ASSERT_NE(entry, nullptr);
@@ -276,9 +276,9 @@ std::vector<std::uint32_t> LookWithCaption(HWND button, const std::wstring& capt
 // longer than the button ends in an ellipsis. Plain push buttons and buttons with a picture beside
 // the caption (the announcements) are one-line; a multi-line push button still breaks its lines.
 TEST(OneLineCaption, LineBreaksShowAsSpacesAndALongCaptionEndsInAnEllipsis) {
-    ButtonWindow w({{L"", BS_PUSHBUTTON, {10, 40, 210, 66}},
-                    {L"", BS_PUSHBUTTON, {10, 80, 210, 106}},
-                    {L"", BS_PUSHBUTTON | BS_MULTILINE, {10, 120, 210, 160}}});
+    SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {10, 40, 210, 66}, L""},
+                                       {L"BUTTON", BS_PUSHBUTTON, {10, 80, 210, 106}, L""},
+                                       {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE, {10, 120, 210, 160}, L""}}));
     ButtonEntry* decorated = ButtonOf(w.Child(1));
     ASSERT_NE(decorated, nullptr);
     decorated->kind = kDecoratedButton;
@@ -365,7 +365,7 @@ TEST(DecoratedButtonLook, AHugeOneLineCaptionShowsItsBeginningAtTheCostOfAShortO
     double paint[2] = {};
     for (int i = 0; i < 2; ++i) {
         // Decorated first, given its text afterwards, as the announcements are.
-        ButtonWindow w({{L"公告", BS_PUSHBUTTON, {20, 50, 140, 80}}});
+        SkinnedTestWindow w(ControlWindow({{L"BUTTON", BS_PUSHBUTTON, {20, 50, 140, 80}, L"公告"}}));
         ButtonEntry* entry = ButtonOf(w.Child(0));
         ASSERT_NE(entry, nullptr);
         entry->kind = kDecoratedButton;
