@@ -3,7 +3,6 @@
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
-#include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
 #include "skin/kept_picture.h"
@@ -12,7 +11,6 @@
 #include "skin/vertical_gradient.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace lumbra {
 namespace {
@@ -135,14 +133,11 @@ void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* grap
     const HDC back = record.back.Dc();
     if (!record.buttonLooks.Restore(back, button, look, area, accent, record.maximized)) {
         RestoreFromTitleCache(record, area);
-        GdiFlush();  // the restored ground is in the bits before the button is drawn over it
-        std::optional<DibCanvas> own;
-        GraphicsObject* g = graphics;
-        if (!g) {
-            own.emplace(back);
-            if (!own->Ready()) return;
-            g = &own->Graphics();
-        }
+        // Through the DC, also inside a frame paint: drawn on the bits, the highlight's edge
+        // column comes out a few levels darker, and a look is painted once per alpha anyway.
+        GraphicsObject own;
+        if (!own.CreateFromHdc(back)) return;
+        GraphicsObject* g = &own;
         const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
         if (pressed) {
             PaintPressed(*g, record, b, fx, fy);
@@ -153,7 +148,8 @@ void PaintTitleButton(SkinWindowRecord& record, int button, GraphicsObject* grap
             PaintUnpressed(*g, record, button - 1, fx, fy, std::clamp(hoverAlpha, 0, 255));
             g->SetSmoothingMode(smoothing);
         }
-        own.reset();
+        own.Dispose();
+        GdiFlush();  // the button is in the bits before a frame paint draws on them again
         if (look >= 0) record.buttonLooks.Keep(back, button, look, area, accent, record.maximized);
     }
     if (!graphics) {

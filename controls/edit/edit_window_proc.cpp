@@ -63,7 +63,7 @@ LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
 
 void OnNonClientMouseMove(HWND window, LPARAM lParam) {
     for (const ScrollBarSide side : {ScrollBarSide::kVertical, ScrollBarSide::kHorizontal}) {
-        if (ShowsBar(window, side)) PaintScrollOverlay(window, side, ScrollPartAt(window, side, lParam));
+        if (ShowsBar(window, side)) HoverScrollOverlay(window, side, ScrollPartAt(window, side, lParam));
     }
 }
 

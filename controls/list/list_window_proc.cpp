@@ -105,9 +105,9 @@ LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
 void OnNonClientMouseMove(HWND window, const ListEntry& entry, WPARAM hit, LPARAM lParam) {
     const LONG_PTR style = StyleOf(window);
     if (hit == HTVSCROLL && (style & WS_VSCROLL) && entry.verticalOverlay) {
-        PaintScrollOverlay(window, ScrollBarSide::kVertical, ScrollPartAt(window, ScrollBarSide::kVertical, lParam));
+        HoverScrollOverlay(window, ScrollBarSide::kVertical, ScrollPartAt(window, ScrollBarSide::kVertical, lParam));
     } else if (hit == HTHSCROLL && (style & WS_HSCROLL) && entry.horizontalOverlay) {
-        PaintScrollOverlay(window, ScrollBarSide::kHorizontal,
+        HoverScrollOverlay(window, ScrollBarSide::kHorizontal,
                            ScrollPartAt(window, ScrollBarSide::kHorizontal, lParam));
     }
 }

@@ -28,6 +28,8 @@ struct ScrollingElement : ControlElement {
     HWND horizontalOverlay = nullptr;
     ScrollPartRects verticalParts;    // rewritten by every paint of the vertical overlay
     ScrollPartRects horizontalParts;
+    ScrollPart verticalLit = kScrollNone;  // the part the last paint of the vertical overlay lit
+    ScrollPart horizontalLit = kScrollNone;
 };
 
 // The element of a registered control: in its owner's `edits` when its class is "Edit", else in
@@ -44,6 +46,9 @@ void PlaceScrollOverlays(HWND control);
 // Paints the overlay of that bar with part highlighted (kScrollNone for none); does nothing
 // when the control's element has no overlay for that bar.
 void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
+// The same for a pointer moving over the control's non-client area: paints only when part is not
+// the part the overlay's last paint lit, since nothing else of its look follows the pointer.
+void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
 // What the edit and list skins do to repaint the bars: paints each overlay whose bar the
 // control's style shows, nothing highlighted.
 void RepaintScrollOverlays(HWND control);

@@ -76,6 +76,13 @@ void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
     PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
     WindowDC screen(overlay);
     canvas.Present(screen.Get());
+    (vertical ? entry->verticalLit : entry->horizontalLit) = part;
+}
+
+void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
+    const ScrollingElement* entry = ScrollingElementOf(control);
+    if (!entry || part == (side == ScrollBarSide::kVertical ? entry->verticalLit : entry->horizontalLit)) return;
+    PaintScrollOverlay(control, side, part);
 }
 
 void RepaintScrollOverlays(HWND control) {

@@ -3,6 +3,7 @@
 #include "tests/controls/scroll/scroll_fixture.h"
 #include "controls/common/arrow_pictures.h"
 #include "draw/bitmap_object.h"
+#include "draw/gdi_handles.h"
 #include "gdi_object_count.h"
 #include "screenshot.h"
 #include "skin/window_properties.h"
@@ -218,6 +219,40 @@ TEST_F(ScrollOverlay, HotPartsAndTheUnavailableBar) {
     }
     Settle(60);
     SaveScreenshot(w.Handle(), L"controls_scroll_bars_unavailable");
+}
+
+// A pointer moving within one part leaves the overlay as it is; moving to another part paints it.
+TEST_F(ScrollOverlay, PointerMovesPaintOnlyANewlyLitPart) {
+    const ScrollingElement& entry = w.Register(w.List());
+    HWND overlay = entry.verticalOverlay;
+    const int h = SizeOf(overlay).cy, e = Thickness(w.List(), kVertical);
+    const POINT firstArrow{e - 4, 5}, secondArrow{e - 4, h - 13}, track{e / 2, h / 2 + 20};
+    Settle();
+    PaintScrollOverlay(w.List(), kVertical, kScrollNone);
+    const COLORREF plainSecond = PixelOf(overlay, secondArrow);
+    const auto mark = [overlay](POINT at) {
+        const WindowDC dc(overlay);
+        SetPixelV(dc.Get(), at.x, at.y, kMarker);
+    };
+    struct Step {
+        const char* what;
+        ScrollPart part;
+        bool paints;
+    };
+    const Step steps[] = {{"onto the first arrow", kScrollFirstArrow, true},
+                          {"within the first arrow", kScrollFirstArrow, false},
+                          {"onto the second arrow", kScrollSecondArrow, true},
+                          {"within the second arrow", kScrollSecondArrow, false},
+                          {"off every part", kScrollNone, true},
+                          {"on along the track", kScrollNone, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        mark(track);
+        HoverScrollOverlay(w.List(), kVertical, step.part);
+        EXPECT_EQ(PixelOf(overlay, track) != kMarker, step.paints) << Hex(PixelOf(overlay, track));
+        const bool secondLit = Redness(PixelOf(overlay, secondArrow)) > Redness(plainSecond) + 20;
+        EXPECT_EQ(secondLit, step.part == kScrollSecondArrow);
+    }
 }
 
 const wchar_t* const kUpRows[] = {L"...#...", L"..###..", L".#####.", L"#######"};
