@@ -1,6 +1,7 @@
 #include "draw/face_for_text.h"
 
 #include "draw/gdi_handles.h"
+#include "draw/per_thread.h"
 #include "draw/text_cache.h"
 
 #include <algorithm>
@@ -93,13 +94,26 @@ private:
     std::optional<std::vector<std::wstring>> chinese_;
 };
 
-FaceKnowledge& Knowledge() {
-    thread_local FaceKnowledge knowledge;
-    return knowledge;
+// This thread's knowledge; null only when the system has no thread storage left.
+FaceKnowledge* Knowledge() {
+    static PerThread<FaceKnowledge> knowledge;
+    return knowledge.Get();
 }
 
-bool Installed(const std::wstring& face) { return Knowledge().Installed(face); }
-bool Shows(const std::wstring& face, std::wstring_view text) { return Knowledge().Shows(face, text); }
+bool Installed(const std::wstring& face) {
+    FaceKnowledge* knowledge = Knowledge();
+    return knowledge && knowledge->Installed(face);
+}
+
+bool Shows(const std::wstring& face, std::wstring_view text) {
+    FaceKnowledge* knowledge = Knowledge();
+    return knowledge && knowledge->Shows(face, text);
+}
+
+std::vector<std::wstring> InstalledChineseFaces() {
+    FaceKnowledge* knowledge = Knowledge();
+    return knowledge ? knowledge->Chinese() : std::vector<std::wstring>{};
+}
 
 }  // namespace
 
@@ -107,7 +121,7 @@ std::wstring FaceForText(const std::wstring& face, std::wstring_view text) {
     if (Shows(face, text)) return face;
     const std::wstring design = kDesignFace;
     if (Shows(design, text)) return design;
-    const auto& chinese = Knowledge().Chinese();
+    const std::vector<std::wstring> chinese = InstalledChineseFaces();
     for (const std::wstring& candidate : chinese) {
         if (Shows(candidate, text)) return candidate;
     }

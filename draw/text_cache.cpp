@@ -4,6 +4,7 @@
 #include "draw/bitmap_object.h"
 #include "draw/font_object.h"
 #include "draw/graphics_object.h"
+#include "draw/per_thread.h"
 #include "draw/string_format_object.h"
 
 #include <map>
@@ -24,18 +25,13 @@ struct TextCache {
     std::unique_ptr<GraphicsObject> measuring;
 };
 
-// Set when the thread's cache has been destroyed: a drawing session ended during the program's
-// own tear-down finds nothing left to free.
-thread_local bool cacheGone = false;
-
-struct ThreadTextCache : TextCache {
-    ~ThreadTextCache() { cacheGone = true; }
-};
-
-TextCache& ThreadCache() {
-    thread_local ThreadTextCache cache;
-    return cache;
+PerThread<TextCache>& Caches() {
+    static PerThread<TextCache> caches;
+    return caches;
 }
+
+// The thread's cache; null only when the system has no thread storage left.
+TextCache* ThreadCache() { return Caches().Get(); }
 
 template <typename Object>
 const Object* Usable(const std::unique_ptr<Object>& object) {
@@ -45,7 +41,9 @@ const Object* Usable(const std::unique_ptr<Object>& object) {
 }  // namespace
 
 const FontFamilyObject* CachedFamily(const std::wstring& face) {
-    auto& slot = ThreadCache().families[face];
+    TextCache* cache = ThreadCache();
+    if (!cache) return nullptr;
+    auto& slot = cache->families[face];
     if (!slot) {
         slot = std::make_unique<FontFamilyObject>();
         if (!face.empty()) slot->CreateFromNameW(face);
@@ -54,7 +52,9 @@ const FontFamilyObject* CachedFamily(const std::wstring& face) {
 }
 
 const FontObject* CachedFont(const std::wstring& face, float size, int style, int unit) {
-    auto& slot = ThreadCache().fonts[FontKey(face, size, style, unit)];
+    TextCache* cache = ThreadCache();
+    if (!cache) return nullptr;
+    auto& slot = cache->fonts[FontKey(face, size, style, unit)];
     if (!slot) {
         slot = std::make_unique<FontObject>();
         if (const FontFamilyObject* family = CachedFamily(face)) slot->CreateFromFamily(*family, size, style, unit);
@@ -63,7 +63,9 @@ const FontObject* CachedFont(const std::wstring& face, float size, int style, in
 }
 
 const StringFormatObject* CachedFormat(const TextFormat& layout) {
-    auto& slot = ThreadCache().formats[layout];
+    TextCache* cache = ThreadCache();
+    if (!cache) return nullptr;
+    auto& slot = cache->formats[layout];
     if (!slot) {
         slot = std::make_unique<StringFormatObject>();
         if (slot->Create(layout.flags)) {
@@ -76,23 +78,16 @@ const StringFormatObject* CachedFormat(const TextFormat& layout) {
 }
 
 const GraphicsObject* MeasuringGraphics() {
-    TextCache& cache = ThreadCache();
-    if (!cache.measuring) {
-        cache.pixel = std::make_unique<BitmapObject>();
-        cache.measuring = std::make_unique<GraphicsObject>();
-        if (cache.pixel->CreateBitmap(1, 1)) cache.measuring->CreateFromImage(*cache.pixel);
+    TextCache* cache = ThreadCache();
+    if (!cache) return nullptr;
+    if (!cache->measuring) {
+        cache->pixel = std::make_unique<BitmapObject>();
+        cache->measuring = std::make_unique<GraphicsObject>();
+        if (cache->pixel->CreateBitmap(1, 1)) cache->measuring->CreateFromImage(*cache->pixel);
     }
-    return Usable(cache.measuring);
+    return Usable(cache->measuring);
 }
 
-void DropThreadTextCache() {
-    if (cacheGone) return;
-    TextCache& cache = ThreadCache();
-    cache.measuring.reset();
-    cache.pixel.reset();
-    cache.fonts.clear();
-    cache.families.clear();
-    cache.formats.clear();
-}
+void DropThreadTextCache() { Caches().Drop(); }
 
 }  // namespace lumbra

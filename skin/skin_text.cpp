@@ -25,17 +25,19 @@ const StringFormatObject* Format(int alignment, int lineAlignment) {
     return CachedFormat({.alignment = alignment, .lineAlignment = lineAlignment});
 }
 
-// Every line break as a line feed: Wine's drawing library draws the carriage return of "\r\n" as a
-// character of its own, an empty box in faces that give it no blank glyph.
+// Every line break as a line feed after a space: Wine's drawing library draws the carriage return
+// of "\r\n" as a character of its own, an empty box in faces that give it no blank glyph, and
+// gives a line with nothing on it no height. A trailing space shows nothing.
 std::wstring WithLineFeeds(const std::wstring& text) {
     std::wstring result;
-    result.reserve(text.size());
+    result.reserve(text.size() + 1);
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != L'\r') {
             result.push_back(text[i]);
-        } else if (i + 1 == text.size() || text[i + 1] != L'\n') {
-            result.push_back(L'\n');
+            continue;
         }
+        result.push_back(L' ');
+        if (i + 1 == text.size() || text[i + 1] != L'\n') result.push_back(L'\n');
     }
     return result;
 }

@@ -60,7 +60,7 @@ int main() {
                                         GetModuleHandleW(nullptr), nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(design.Get()), FALSE);
     const ControlFont font = ReadControlFont(button);
-    std::printf("text_bench: \"官方客服^Lirae\" in %ls %d px, median of %d calls\n", font.face.c_str(), font.size, kRounds);
+    std::printf("text_bench: \"官方客服^Lirae\" in the design font (%d px), median of %d calls\n", font.size, kRounds);
 
     const MemoryDC dc(nullptr);
     const double reference = Median([&] {

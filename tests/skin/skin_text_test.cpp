@@ -128,14 +128,17 @@ TEST(SkinText, AnyFaceDrawsTheCharactersThemselves) {
     }
 }
 
-// A line ending of carriage return and line feed breaks the line as a line feed alone does, and
-// leaves no mark of its own.
+// A line ending of carriage return and line feed breaks the line as a line feed alone does, leaves
+// no mark of its own, and an empty line keeps its height.
 TEST(SkinText, CarriageReturnsDrawNothing) {
     Canvas feeds, returns;
     ASSERT_TRUE(DrawGlowText(feeds.graphics, L"活动\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
     ASSERT_TRUE(DrawGlowText(returns.graphics, L"活动\r\n活动", RectF(10, 5, 200, 50), kBlack, kRed, 4));
     EXPECT_EQ(feeds.Pixels(), returns.Pixels());
-    EXPECT_EQ(GlowTextSize(L"活动\r\n活动").Width, GlowTextSize(L"活动\n活动").Width);
+    // Wine's library counts the space the break leaves at the line's end; Windows' does not.
+    EXPECT_NEAR(GlowTextSize(L"活动\r\n活动").Width, GlowTextSize(L"活动\n活动").Width, 7);
+    // An empty line between keeps its height.
+    EXPECT_GT(GlowTextSize(L"活动\r\n\r\n活动").Height, GlowTextSize(L"活动\r\n活动").Height + 8);
 }
 
 }  // namespace

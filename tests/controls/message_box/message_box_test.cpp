@@ -158,7 +158,8 @@ TEST(MessageBoxDressing, FocusBlinkEndsWhereTheFadeHasGotWithoutBlockingTheBox) 
 
 TEST(MessageBoxDressing, HitTestBands) {
     ShownBox shown;
-    const HWND box = shown.Wait();
+    // Painted: its texts have taken their room, so the box has its final width.
+    const HWND box = shown.WaitPainted();
     ASSERT_TRUE(box);
     const RECT r = WindowRectOf(box);
     const LONG w = r.right - r.left;
