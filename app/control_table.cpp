@@ -22,8 +22,9 @@ WindowKind KindOf(ControlKind kind) {
     case ControlKind::PictureBox:
         return {kPictureBoxClass, 0, 0};
     case ControlKind::TabControl:
-        // It holds its pages: Tab goes on into the controls of the page shown.
-        return {WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT};
+        // Its tabs are not shown (the navigation boxes select the pages), so it takes no focus;
+        // it holds its pages, and Tab goes on into the controls of the page shown.
+        return {WC_TABCONTROLW, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ControlKind::TabPage:
         return {kTabPageClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     case ControlKind::GroupBox:

@@ -41,6 +41,30 @@ std::wstring OnOneLine(std::wstring text) {
     return text;
 }
 
+// Wine's drawing library trims a one-line text at a character without drawing the ellipsis, so
+// the caption is cut here: the longest start that fits with an ellipsis after it.
+std::wstring FitWithEllipsis(const GraphicsObject& graphics, const std::wstring& text, const FontObject& font,
+                             const StringFormatObject& format, float width) {
+    const auto fits = [&](const std::wstring& candidate) {
+        RectF bounds;
+        return graphics.MeasureStringW(candidate, font, RectF(0, 0, 1e6f, 1e4f), format, bounds) &&
+               bounds.Width <= width;
+    };
+    if (fits(text)) return text;
+    size_t kept = 0, tooMany = text.size();
+    while (tooMany - kept > 1) {
+        const size_t middle = (kept + tooMany) / 2;
+        if (fits(text.substr(0, middle) + L"…")) {
+            kept = middle;
+        } else {
+            tooMany = middle;
+        }
+    }
+    // Never half of a surrogate pair.
+    if (kept > 0 && IS_HIGH_SURROGATE(text[kept - 1])) --kept;
+    return text.substr(0, kept) + L"…";
+}
+
 }  // namespace
 
 std::uint32_t Accent(std::uint8_t alpha) { return ColorRefToArgb(Skin().accentColour, alpha); }
@@ -119,8 +143,13 @@ void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry
                                                      .trimming = layout.trimming ? layout.trimming : 1});
     SolidBrushObject ink;
     if (!font || !format || !ink.Create(ColorRefToArgb(colour & 0xFFFFFF))) return;
-    const bool oneLine = (layout.formatFlags & kFormatNoWrap) != 0;
-    graphics.DrawStringW(oneLine ? OnOneLine(shown) : shown, *font, ink, layout.box, *format);
+    if ((layout.formatFlags & kFormatNoWrap) == 0) {
+        graphics.DrawStringW(shown, *font, ink, layout.box, *format);
+        return;
+    }
+    std::wstring line = OnOneLine(shown);
+    if (layout.trimming == kTrimEllipsis) line = FitWithEllipsis(graphics, line, *font, *format, layout.box.Width);
+    graphics.DrawStringW(line, *font, ink, layout.box, *format);
 }
 
 }  // namespace lumbra

@@ -104,11 +104,11 @@ TEST_F(KeyboardTest, TabAndShiftTabCycleThroughTheControlsThatTakeTheFocus) {
     };
     const Case cases[] = {
         {window_.Window(), 0,
-         main({mw::高级选择夹_导航列表, mw::按钮_公告信息_1, mw::按钮_公告信息_2, mw::按钮_公告信息_3,
+         main({mw::按钮_公告信息_1, mw::按钮_公告信息_2, mw::按钮_公告信息_3,
                mw::按钮_公告信息_4, mw::按钮_公告信息_5, mw::按钮_公告信息_6, mw::按钮_官方客服_Avi,
                mw::按钮_官方客服_Lirae, mw::按钮_官方客服_Bosk, mw::按钮_官方客服_Kunder,
                mw::按钮_官方客服_Jexa})},
-        {window_.Window(), 2, main({mw::高级选择夹_导航列表, mw::超级列表框_最新活动})},
+        {window_.Window(), 2, main({mw::超级列表框_最新活动})},
         {help, -1,
          inHelp({hw::按钮_认识盒子, hw::按钮_为什么部分杀毒软件会报毒, hw::按钮_最新活动几天以内更新的,
                  hw::按钮_如何申请友情链接, hw::按钮_关闭窗口})},

@@ -289,10 +289,13 @@ TEST(OneLineCaption, LineBreaksShowAsSpacesAndALongCaptionEndsInAnEllipsis) {
     for (HWND button : {w.Child(0), w.Child(1)}) {
         SCOPED_TRACE(button == w.Child(0) ? "push button" : "picture beside");
         EXPECT_EQ(LookWithCaption(button, broken), LookWithCaption(button, spaced));
+        // The long caption looks as a start of it with an ellipsis after it, and not as that start
+        // alone: the ellipsis really shows.
         const auto cut = LookWithCaption(button, text);
         bool endsInEllipsis = false;
         for (size_t kept = 1; kept < text.size() && !endsInEllipsis; ++kept) {
-            endsInEllipsis = LookWithCaption(button, text.substr(0, kept) + L"…") == cut;
+            endsInEllipsis = LookWithCaption(button, text.substr(0, kept) + L"…") == cut &&
+                             LookWithCaption(button, text.substr(0, kept)) != cut;
         }
         EXPECT_TRUE(endsInEllipsis);
     }
