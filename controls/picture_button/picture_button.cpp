@@ -64,7 +64,7 @@ int PictureButton::Attach(HWND window, int cellWidth, int cellHeight, COLORREF i
     GetClientRect(window, &client);
     record.clientWidth = client.right;
     record.clientHeight = client.bottom;
-    record.tooltip.Create(window);
+    record.tooltip.Prepare(window);
     const int number = AppendPictureButtonRecord(std::move(built));
     record.oldWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PictureButtonWindowProc)));
