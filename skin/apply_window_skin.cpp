@@ -86,7 +86,7 @@ std::unique_ptr<SkinWindowRecord> NewRecord(HWND window, const ApplySkinOptions&
 }
 
 void AddTitleButtonTools(SkinWindowRecord& record) {
-    record.tooltip.Create(record.window);
+    record.tooltip.Prepare(record.window);
     for (size_t i = 0; i < record.titleButtons.size(); ++i) {
         const TitleButton& button = record.titleButtons[i];
         record.tooltip.AddTool(ToolRect(button), button.tooltipText, i + 1);

@@ -261,6 +261,7 @@ LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         }
         break;
     case WM_MOUSEMOVE:
+        record->tooltip.Wake(message, wParam, lParam);
         OnMouseMove(s, PointOf(lParam));
         break;
     case WM_LBUTTONDOWN:

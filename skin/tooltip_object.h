@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumbra {
 
@@ -21,6 +22,12 @@ public:
     // Creates the tooltip window for the tools of owner (a balloon when balloon is true);
     // nullptr when creation fails. An object that has a window destroys it first.
     HWND Create(HWND owner, std::optional<bool> balloon = std::nullopt);
+    // The same, but the window is made only when it is first needed: at the first mouse message
+    // that Wake hears of, or when its handle is asked for. Most tools are never pointed at.
+    void Prepare(HWND owner, std::optional<bool> balloon = std::nullopt);
+    // An owner's mouse message: makes a prepared window and hands it this message, which it
+    // could not watch yet.
+    void Wake(UINT message, WPARAM wParam, LPARAM lParam);
     // Tools are identified by id; rectangles are in the owner's client coordinates.
     void AddTool(const RECT& rect, const std::wstring& text, UINT_PTR id);
     // The tooltip asks the owner for the text (TTN_GETDISPINFO) each time it shows.
@@ -31,14 +38,29 @@ public:
     void RemoveTool(UINT_PTR id);
     void SetToolRect(UINT_PTR id, const RECT& rect);
     void SetToolText(UINT_PTR id, const std::wstring& text);
-    HWND GetHandle() const { return tooltipWindow_; }
+    // Makes a prepared window.
+    HWND GetHandle() const { return Realise(); }
     HWND Owner() const { return ownerWindow_; }
     // Destroys the window; the object is empty again.
     void Destroy();
 
 private:
-    HWND tooltipWindow_ = nullptr;
+    struct Tool {
+        UINT_PTR id = 0;
+        RECT rect{};
+        std::wstring text;
+        bool callback = false;
+    };
+
+    HWND Realise() const;
+    void AddToWindow(const Tool& tool) const;
+
+    mutable HWND tooltipWindow_ = nullptr;
     HWND ownerWindow_ = nullptr;
+    bool balloon_ = false;
+    std::vector<Tool> tools_;  // kept for a window made later
+    std::optional<COLORREF> backColour_, textColour_;
+    std::optional<int> maxWidth_;
 };
 
 }  // namespace lumbra

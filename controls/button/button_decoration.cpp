@@ -15,13 +15,14 @@ namespace {
 
 void ShowTip(ButtonEntry& entry, HWND button, const std::wstring& tipText) {
     if (tipText.empty()) return;
-    if (entry.tooltip.GetHandle()) {
+    if (entry.tooltip.Owner()) {
         entry.tooltip.SetToolText(1, tipText);
         return;
     }
     RECT client{};
     GetClientRect(button, &client);
-    if (entry.tooltip.Create(button, false)) entry.tooltip.AddTool(client, tipText, 1);
+    entry.tooltip.Prepare(button, false);
+    entry.tooltip.AddTool(client, tipText, 1);
 }
 
 }  // namespace

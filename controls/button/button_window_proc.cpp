@@ -109,6 +109,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     if (!entry) return CallReplaced(window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
+        entry->tooltip.Wake(message, wParam, lParam);
         OnMouseMove(window);
         break;
     case WM_MOUSELEAVE:

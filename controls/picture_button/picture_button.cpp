@@ -65,7 +65,7 @@ int PictureButton::Attach(HWND window, int cellWidth, int cellHeight, COLORREF i
     GetClientRect(window, &client);
     record.clientWidth = client.right;
     record.clientHeight = client.bottom;
-    record.tooltip.Create(window);
+    record.tooltip.Prepare(window);
     const int number = AppendPictureButtonRecord(std::move(built));
     record.oldWindowProc = ReplaceProcedure(window, &PictureButtonWindowProc);
     window_ = window;

@@ -88,6 +88,7 @@ LRESULT CALLBACK PictureButtonWindowProc(HWND window, UINT message, WPARAM wPara
     if (!record) return CallReplaced(window, message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
+        record->tooltip.Wake(message, wParam, lParam);
         OnStripMouseMove(*record, PointOf(lParam));
         break;
     case WM_MOUSEHOVER:

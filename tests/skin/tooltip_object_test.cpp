@@ -86,6 +86,50 @@ TEST_F(TooltipObjectTest, ToolsKeepTheirOwnTextsAndRectangles) {
     EXPECT_EQ(SendMessageW(tips.GetHandle(), TTM_GETTOOLCOUNT, 0, 0), 1);
 }
 
+BOOL CALLBACK CountTooltipWindow(HWND window, LPARAM count) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int TooltipWindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountTooltipWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// Most tools are never pointed at: a prepared tooltip makes its window only when the owner
+// first hears of the mouse, with everything it was given before.
+TEST_F(TooltipObjectTest, APreparedTooltipMakesItsWindowAtTheFirstMouseMessageWithItsTools) {
+    const int before = TooltipWindowsOfThisThread();
+    TooltipObject tips;
+    tips.Prepare(owner_);
+    tips.AddTool(RECT{150, 1, 176, 19}, L"帮助", 1);
+    tips.AddTool(RECT{258, 1, 298, 19}, L"关闭", 2);
+    tips.SetToolText(2, L"关闭窗口");
+    tips.SetBackColour(RGB(1, 2, 3));
+    EXPECT_EQ(tips.Owner(), owner_);
+    EXPECT_EQ(TooltipWindowsOfThisThread(), before);
+
+    tips.Wake(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
+    EXPECT_EQ(TooltipWindowsOfThisThread(), before + 1);
+    const HWND window = tips.GetHandle();
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0), 2);
+    const auto closing = ReadTool(window, owner_, 2);
+    ASSERT_TRUE(closing.has_value());
+    EXPECT_EQ(closing->text, L"关闭窗口");
+    EXPECT_EQ(SendMessageW(window, TTM_GETTIPBKCOLOR, 0, 0), RGB(1, 2, 3));
+    tips.Wake(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
+    EXPECT_EQ(tips.GetHandle(), window);
+    EXPECT_EQ(TooltipWindowsOfThisThread(), before + 1);
+
+    tips.Destroy();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(TooltipWindowsOfThisThread(), before);
+}
+
 TEST_F(TooltipObjectTest, WindowGoesWithTheObjectThatOwnsItLast) {
     HWND first = nullptr;
     HWND moved = nullptr;
