@@ -71,11 +71,13 @@ bool MainWindow::Load() {
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
-    UpdateWindow(window_);
-    // A timer comes only once no paint of the thread's windows is pending: the help window opens
-    // when the main window is on the screen, controls and all, and comes up in front of it. The
-    // lists still fill in between, as soon as their texts are in.
-    helpTimer_.Start(window_, USER_TIMER_MINIMUM);
+    // The main window is on the screen, controls and all, before the help window is made: the
+    // user sees it first, and the help window's making no longer holds up its first paint.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MarkStartMoment("main window painted");
+    // Opened after the main window, so that it comes up in front of it.
+    LoadHelpWindow();
+    MarkStartMoment("help window shown");
     return true;
 }
 
@@ -132,7 +134,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         titleTimer_.Stop();
-        helpTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -204,11 +205,6 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
-    } else if (id == helpTimer_.Id()) {
-        helpTimer_.Stop();
-        MarkStartMoment("main window painted");
-        LoadHelpWindow();
-        MarkStartMoment("help window shown");
     }
 }
 
