@@ -63,11 +63,13 @@ bool MainWindow::Load() {
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
-    UpdateWindow(window_);
-    // A timer comes only once no paint of the thread's windows is pending: the help window opens
-    // when the main window is on the screen, controls and all, and comes up in front of it. The
-    // lists still fill in between, as soon as their texts are in.
-    helpTimer_.Start(window_, USER_TIMER_MINIMUM);
+    // The main window is on the screen, controls and all, before the help window is made: the
+    // user sees it first, and the help window's making no longer holds up its first paint.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MarkStartMoment("main window painted");
+    // Opened after the main window, so that it comes up in front of it.
+    LoadHelpWindow();
+    MarkStartMoment("help window shown");
     return true;
 }
 
@@ -131,7 +133,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Its skin record must go while the drawing session still runs.
         CloseHelpWindow();
         titleTimer_.Stop();
-        helpTimer_.Stop();
         activityTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
@@ -218,11 +219,6 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
-    } else if (id == helpTimer_.Id()) {
-        helpTimer_.Stop();
-        MarkStartMoment("main window painted");
-        LoadHelpWindow();
-        MarkStartMoment("help window shown");
     } else if (id == activityTimer_.Id()) {
         // A slice per tick: input and paints come before timers, so the window stays answering.
         if (FillActivitySlice()) ListsFilled();

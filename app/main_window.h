@@ -19,7 +19,6 @@ namespace lumbra {
 constexpr UINT kTrayEvent = WM_APP + 10;
 constexpr UINT_PTR kTitleTimerId = 2;  // 时钟_更改标题
 constexpr UINT kTitleTimerPeriodMs = 200;
-constexpr UINT_PTR kHelpTimerId = 3;  // opens the help window once the main window is painted
 
 template <typename Window>
 class WindowThunk;
@@ -33,7 +32,7 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders; the help window opens once the window is painted. The object must
+    // the three loaders; once the window is painted, opens the help window. The object must
     // outlive the loaders' work.
     bool Load();
 
@@ -69,7 +68,6 @@ private:
     MainWindowControls loaderControls_;
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
-    WindowTimer helpTimer_{kHelpTimerId};
     WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
     ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };

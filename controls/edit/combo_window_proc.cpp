@@ -13,8 +13,6 @@
 namespace lumbra {
 namespace {
 
-SkinWindowRecord* OwnerRecord(HWND window) { return TheSkinTable().OwnerRecordOf(window, kPropOwnerIndex); }
-
 bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullptr) != nullptr; }
 
 void OnMouseMove(HWND window) { ShowComboHot(window, window); }

@@ -26,8 +26,6 @@ protected:
         CaughtBoxes().clear();
         loadStarted_ = GetTickCount64();
         ASSERT_TRUE(window_.Load());
-        // The help window opens once the main window is on the screen.
-        ASSERT_TRUE(PumpUntil([] { return FindWindowW(kHelpWindowClass, nullptr) != nullptr; }));
     }
     void TearDown() override {
         WaitForWorkersToEnd();

@@ -226,8 +226,8 @@ TEST_F(ScrollOverlay, PointerMovesPaintOnlyANewlyLitPart) {
     const ScrollingElement& entry = w.Register(w.List());
     HWND overlay = entry.verticalOverlay;
     const int h = SizeOf(overlay).cy, e = Thickness(w.List(), kVertical);
-    const POINT firstArrow{e - 4, 5}, secondArrow{e - 4, h - 13}, track{e / 2, h / 2 + 20};
-    Settle();
+    const POINT secondArrow{e - 4, h - 13}, track{e / 2, h / 2 + 20};
+    Settle(60);
     PaintScrollOverlay(w.List(), kVertical, kScrollNone);
     const COLORREF plainSecond = PixelOf(overlay, secondArrow);
     const auto mark = [overlay](POINT at) {
