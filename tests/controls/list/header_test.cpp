@@ -64,10 +64,13 @@ TEST_F(Header, HotAndPressedItems) {
         << Hex(High(Head(), 50)) << " " << Hex(High(Head(), 150));
     EXPECT_FALSE(SaveScreenshot(w.Handle(), L"controls_header_hot").empty());
 
+    // The press lightens the item's lower part over the look it had under the pointer, whether the
+    // hot layer still shows beneath it or not.
+    PaintHeader(w.Index(), Number(Head()));
+    const COLORREF beforePress = Low(Head(), 50);
     SendMessageW(Head(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 5));
     PaintHeader(w.Index(), Number(Head()));
-    EXPECT_GT(Brightness(Low(Head(), 50)), Brightness(Low(Head(), 150)) + 30)
-        << Hex(Low(Head(), 50)) << " " << Hex(Low(Head(), 150));
+    EXPECT_GT(Brightness(Low(Head(), 50)), Brightness(beforePress) + 30) << Hex(Low(Head(), 50)) << " " << Hex(beforePress);
     EXPECT_FALSE(SaveScreenshot(w.Handle(), L"controls_header_pressed").empty());
     SendMessageW(Head(), WM_LBUTTONUP, 0, MAKELPARAM(50, 5));
     ReleaseCapture();
