@@ -118,7 +118,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case kActivityRowsLoaded:
         // A first slice at once, before any pending paint: the lists of an ordinary site are full
-        // by then; the rest of a big one follows a slice per timer tick.
+        // by then; the rest of a big one follows a step per timer tick.
         if (FillActivitySlice()) {
             ListsFilled();
         } else {
@@ -220,8 +220,8 @@ void MainWindow::OnTimer(UINT_PTR id) {
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
     } else if (id == activityTimer_.Id()) {
-        // A slice per tick: input and paints come before timers, so the window stays answering.
-        if (FillActivitySlice()) ListsFilled();
+        // A step per tick: input and paints come before timers, so the window stays answering.
+        if (activityFill_.Continue(loaderControls_)) ListsFilled();
     }
 }
 

@@ -53,7 +53,7 @@ private:
     void OnCommand(int id, WORD code);
     LRESULT OnNotify(const NMHDR& header);
     void OnTimer(UINT_PTR id);
-    // Steps of the lists' fill for about a slice; true once both are full.
+    // Steps of the lists' fill for about a slice, at the rows' arrival; true once both are full.
     bool FillActivitySlice();
     void ListsFilled();
     void OnPositionChanged();
