@@ -3,8 +3,8 @@
 // input as a user would: pointer moves over everything, the navigation, title and question
 // buttons, help answers opened and closed, the help window closed and opened again, lists
 // scrolled, minimising to the tray and back. Between runs the site is restarted, and every third
-// run it fails. Every 30 s it samples what the process holds (through soak_probe.dll inside it)
-// and prints it. Exits 1 on a crash, a hang (no answer to WM_NULL within 2 s), a run that does not
+// run it fails (the program then ends once its failure box is answered). Every 30 s it samples
+// what the process holds (through soak_probe.dll inside it) and prints it. Exits 1 on a crash, a hang (no answer to WM_NULL within 2 s), a run that does not
 // end with code 0 when closed, or growth after the warm-up.
 #include "loopback_server.h"
 #include "lumbra_process.h"
@@ -168,7 +168,15 @@ public:
         DWORD nextSample = start + kSampleEvery;
         std::optional<SoakSample> warm;
         while (GetTickCount() - start < runTime) {
-            if (auto code = lumbra.WaitForExit(0)) return Fault(L"Lumbra ended by itself with code " + std::to_wstring(*code));
+            if (auto code = lumbra.WaitForExit(0)) {
+                // A failure box ends the program once it is answered, as its text says.
+                if (failingSite && *code == 0) {
+                    PrintTally();
+                    std::wprintf(L"  ended with code 0 after its failure box was answered\n");
+                    return true;
+                }
+                return Fault(L"Lumbra ended by itself with code " + std::to_wstring(*code));
+            }
             if (!Answers(main_)) return Fault(L"the main window did not answer within 2 s");
             Act();
             if (static_cast<LONG>(GetTickCount() - nextSample) >= 0) {
