@@ -4,8 +4,9 @@
 // buttons, help answers opened and closed, the help window closed and opened again, lists
 // scrolled, minimising to the tray and back. Between runs the site is restarted, and every third
 // run it fails (the program then ends once its failure box is answered). Every 30 s it samples
-// what the process holds (through soak_probe.dll inside it) and prints it. Exits 1 on a crash, a hang (no answer to WM_NULL within 2 s), a run that does not
-// end with code 0 when closed, or growth after the warm-up.
+// what the process holds (through soak_probe.dll inside it) and prints it. Exits 1 on a crash, a
+// hang (no answer to WM_NULL within 2 s), a run that does not end with code 0 when closed, or
+// growth after the warm-up.
 #include "loopback_server.h"
 #include "lumbra_process.h"
 #include "notification_area.h"
