@@ -11,6 +11,8 @@
 namespace lumbra {
 namespace {
 
+thread_local COLORREF tListGroundKey = RGB(0xFF, 0x00, 0xFF);
+
 void PrepareTransparentText(HDC dc, HWND control) {
     SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
     SetBkMode(dc, TRANSPARENT);
@@ -47,6 +49,12 @@ bool IsPlainListBox(HWND control) {
 
 }  // namespace
 
+COLORREF ListGroundKey() { return tListGroundKey; }
+
+ScopedListGroundKey::ScopedListGroundKey(COLORREF key) : previous_(std::exchange(tListGroundKey, key)) {}
+
+ScopedListGroundKey::~ScopedListGroundKey() { tListGroundKey = previous_; }
+
 std::optional<LRESULT> AnswerControlColour(SkinWindowRecord& record, UINT message, HDC dc, HWND control) {
     const SkinSettings& settings = Skin();
     if (!settings.skinChildControls || !settings.controlOverlayEnabled || !control) return std::nullopt;
@@ -59,7 +67,7 @@ std::optional<LRESULT> AnswerControlColour(SkinWindowRecord& record, UINT messag
         return AnswerWithBackground(record, dc, control);
     case WM_CTLCOLORLISTBOX:
         if (!IsPlainListBox(control)) return std::nullopt;
-        SetBkColor(dc, kListGroundKey);
+        SetBkColor(dc, ListGroundKey());
         return AnswerWithNullBrush(record, dc, control);
     case WM_CTLCOLORBTN:
         return AnswerWithNullBrush(record, dc, control);

@@ -10,13 +10,16 @@
 #include "skin/replaced_procedure.h"
 #include "skin/window_properties.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace lumbra {
 namespace {
-
-constexpr COLORREF kTransparentKey = RGB(0xFF, 0x00, 0xFF);
 
 // The list's own pixels only: its visible children (a list view's header) keep what they painted
 // and need no repaint after every paint of the list.
@@ -32,10 +35,43 @@ void ExcludeVisibleChildren(HWND window, HDC dc) {
 
 // A tree handed a DC draws its items without its ground, and a list box lays its ground in the
 // key colour: what is left in that colour shows the background.
-void FillWithKey(HDC dc, int width, int height) {
-    const GdiObject<HBRUSH> key(CreateSolidBrush(kListGroundKey));
+void FillWithKey(HDC dc, int width, int height, COLORREF colour) {
+    const GdiObject<HBRUSH> key(CreateSolidBrush(colour));
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, key.Get());
+}
+
+int Distance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+// For a list box, the average colour of the background snapshot in dc, so that anti-aliased text
+// over the key blends into about what lies behind it; magenta when that is the text's own colour,
+// which the key would wipe out. A tree keeps the magenta ground it was given at registration.
+COLORREF GroundKeyFor(HWND control, HDC background) {
+    constexpr COLORREF kMagenta = RGB(0xFF, 0x00, 0xFF);
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
+    if (lstrcmpiW(className, WC_TREEVIEWW) == 0) return kMagenta;
+    DIBSECTION dib{};
+    if (GetObjectW(GetCurrentObject(background, OBJ_BITMAP), sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits ||
+        dib.dsBm.bmBitsPixel != 32) {
+        return kMagenta;
+    }
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
+    const size_t count = static_cast<size_t>(dib.dsBm.bmWidth) * static_cast<size_t>(std::abs(dib.dsBm.bmHeight));
+    std::uint64_t red = 0, green = 0, blue = 0, taken = 0;
+    for (size_t i = 0; i < count; i += 7, ++taken) {
+        red += pixels[i] >> 16 & 0xFF;
+        green += pixels[i] >> 8 & 0xFF;
+        blue += pixels[i] & 0xFF;
+    }
+    if (taken == 0) return kMagenta;
+    const COLORREF average = RGB(red / taken, green / taken, blue / taken);
+    const auto text = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour)));
+    return Distance(average, text & 0xFFFFFF) < 96 ? kMagenta : average;
 }
 
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
@@ -94,9 +130,11 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
         const ScopedSnapshot items(control, client);
         const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
         if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
-        FillWithKey(items.Get(), width, height);
+        const COLORREF key = GroundKeyFor(control, layered.Get());
+        const ScopedListGroundKey ground(key);
+        FillWithKey(items.Get(), width, height, key);
         CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
-        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, kListGroundKey);
+        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
         VeilWhenDisabled(control, layered.Get(), width, height);
         const FrameDC target(control, nullptr);
         BitBlt(target.Get(), 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
