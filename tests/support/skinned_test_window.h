@@ -67,7 +67,7 @@ public:
     SkinnedTestWindow& operator=(const SkinnedTestWindow&) = delete;
 
     HWND Handle() const { return window_; }
-    // The children of the spec, in its order.
+    // The children the window was described with, in their order.
     HWND Child(size_t i) const { return children_[i]; }
     size_t ChildCount() const { return children_.size(); }
     int Index() const;
