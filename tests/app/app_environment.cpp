@@ -1,5 +1,7 @@
 #include "app_environment.h"
 
+#include "app/help_window.h"
+
 #include "app/message_loop.h"
 #include "app/process_objects.h"
 #include "app/shell_opener.h"
@@ -98,6 +100,25 @@ RECT PlaceInParent(HWND window) {
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     }
     return place;
+}
+
+HWND HelpWindowOpen() { return FindWindowW(kHelpWindowClass, nullptr); }
+
+namespace {
+
+BOOL CALLBACK TakeChildWithId(HWND child, LPARAM param) {
+    auto* search = reinterpret_cast<std::pair<int, HWND>*>(param);
+    if (GetDlgCtrlID(child) != search->first) return TRUE;
+    search->second = child;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND DescendantWithId(HWND window, int id) {
+    std::pair<int, HWND> search{id, nullptr};
+    EnumChildWindows(window, TakeChildWithId, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 }  // namespace lumbra::test

@@ -26,6 +26,12 @@ void PumpFor(DWORD milliseconds);
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
 std::wstring WindowText(HWND window);
+inline constexpr wchar_t kHelpWindowClass[] = L"LumbraHelpWindow";
+
+// The help window when one is open.
+HWND HelpWindowOpen();
+// A descendant of window by its control identifier.
+HWND DescendantWithId(HWND window, int id);
 // A window's place relative to its parent's client area (the screen for a top-level window).
 RECT PlaceInParent(HWND window);
 

@@ -18,22 +18,6 @@ namespace {
 
 namespace hw = help_window;
 
-HWND HelpWindowOpen() { return FindWindowW(kHelpWindowClass, nullptr); }
-
-BOOL CALLBACK TakeChildWithId(HWND child, LPARAM param) {
-    auto* search = reinterpret_cast<std::pair<int, HWND>*>(param);
-    if (GetDlgCtrlID(child) != search->first) return TRUE;
-    search->second = child;
-    return FALSE;
-}
-
-// A descendant of window by its control identifier.
-HWND Find(HWND window, int id) {
-    std::pair<int, HWND> search{id, nullptr};
-    EnumChildWindows(window, TakeChildWithId, reinterpret_cast<LPARAM>(&search));
-    return search.second;
-}
-
 using HelpWindowTest = MainWindowTest;
 
 TEST_F(HelpWindowTest, OpensWithTheMainWindowInItsDesign) {
@@ -74,9 +58,9 @@ TEST_F(HelpWindowTest, OpensWithTheMainWindowInItsDesign) {
     };
     for (const Expected& e : controls) {
         SCOPED_TRACE(e.id);
-        HWND control = Find(help, e.id);
+        HWND control = DescendantWithId(help, e.id);
         ASSERT_TRUE(control);
-        EXPECT_EQ(GetParent(control), e.parent ? Find(help, e.parent) : help);
+        EXPECT_EQ(GetParent(control), e.parent ? DescendantWithId(help, e.parent) : help);
         const RECT place = PlaceInParent(control);
         EXPECT_TRUE(EqualRect(&place, &e.place)) << place.left << ',' << place.top << ',' << place.right << ','
                                                   << place.bottom;
@@ -148,7 +132,7 @@ TEST_F(HelpWindowTest, EachQuestionIsAnsweredInATopmostBox) {
         SCOPED_TRACE(button);
         CaughtBoxes().clear();
         auto seen = std::async(std::launch::async, AnswerNextMessageBox, GetCurrentThreadId(), 10000);
-        SendMessageW(Find(help, button), BM_CLICK, 0, 0);  // returns once the box is closed
+        SendMessageW(DescendantWithId(help, button), BM_CLICK, 0, 0);  // returns once the box is closed
         const auto box = seen.get();
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->text, text);
@@ -198,7 +182,7 @@ TEST_F(HelpWindowTest, AnAnswerIsDressedAndFadesIn) {
     HWND help = HelpWindowOpen();
     ASSERT_TRUE(help);
     auto seen = std::async(std::launch::async, PhotographNextBox, GetCurrentThreadId(), L"help_answer");
-    SendMessageW(Find(help, hw::按钮_如何申请友情链接), BM_CLICK, 0, 0);
+    SendMessageW(DescendantWithId(help, hw::按钮_如何申请友情链接), BM_CLICK, 0, 0);
     const DressedAnswer answer = seen.get();
     EXPECT_TRUE(answer.dressed);
     EXPECT_EQ(answer.alpha, 220);
@@ -222,7 +206,7 @@ int ThreadsOfThisProcess() {
 TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
     HWND help = HelpWindowOpen();
     ASSERT_TRUE(help);
-    HWND question = Find(help, hw::按钮_最新活动几天以内更新的);
+    HWND question = DescendantWithId(help, hw::按钮_最新活动几天以内更新的);
     auto answer = [&](int times) {
         for (int i = 0; i < times; ++i) {
             auto seen = std::async(std::launch::async, AnswerNextMessageBox, GetCurrentThreadId(), 10000);
@@ -257,7 +241,7 @@ TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {
     ASSERT_TRUE(help);
     EXPECT_EQ(LoadHelpWindow(), help);  // the open one comes forward, no second window
 
-    SendMessageW(Find(help, hw::按钮_关闭窗口), BM_CLICK, 0, 0);
+    SendMessageW(DescendantWithId(help, hw::按钮_关闭窗口), BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindow(help));
     help = LoadHelpWindow();
     ASSERT_TRUE(IsWindow(help));

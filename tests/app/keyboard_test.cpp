@@ -20,21 +20,6 @@ namespace {
 namespace mw = main_window;
 namespace hw = help_window;
 
-HWND HelpWindowOpen() { return FindWindowW(kHelpWindowClass, nullptr); }
-
-BOOL CALLBACK TakeChildWithId(HWND child, LPARAM param) {
-    auto* search = reinterpret_cast<std::pair<int, HWND>*>(param);
-    if (GetDlgCtrlID(child) != search->first) return TRUE;
-    search->second = child;
-    return FALSE;
-}
-
-HWND Find(HWND window, int id) {
-    std::pair<int, HWND> search{id, nullptr};
-    EnumChildWindows(window, TakeChildWithId, reinterpret_cast<LPARAM>(&search));
-    return search.second;
-}
-
 void ProcessQueue() { PumpUntil([] { return true; }); }
 
 // A key pressed and released on the focused window, through the program's message loop.
@@ -99,7 +84,7 @@ TEST_F(KeyboardTest, TabAndShiftTabCycleThroughTheControlsThatTakeTheFocus) {
     };
     auto inHelp = [&](std::initializer_list<int> ids) {
         std::vector<HWND> order;
-        for (int id : ids) order.push_back(Find(help, id));
+        for (int id : ids) order.push_back(DescendantWithId(help, id));
         return order;
     };
     const Case cases[] = {
@@ -191,7 +176,7 @@ TEST_F(KeyboardTest, EscEnterAndSpaceOnItsCloseButtonCloseTheHelpWindowOnly) {
         HWND help = LoadHelpWindow();
         ASSERT_TRUE(help);
         SetForegroundWindow(help);
-        SetFocus(Find(help, c.focused));
+        SetFocus(DescendantWithId(help, c.focused));
         PressKey(c.key);
         EXPECT_TRUE(PumpUntil([&] { return !IsWindow(help); }, 2000));
         EXPECT_TRUE(IsWindowVisible(window_.Window()));
@@ -237,7 +222,7 @@ TEST_F(KeyboardTest, AltSpaceOpensTheWindowMenuOfEitherWindow) {
         HWND window = inHelp ? LoadHelpWindow() : window_.Window();
         ASSERT_TRUE(window);
         SetForegroundWindow(window);
-        SetFocus(inHelp ? Find(window, hw::按钮_关闭窗口) : Control(mw::按钮_官方客服_Avi));
+        SetFocus(inHelp ? DescendantWithId(window, hw::按钮_关闭窗口) : Control(mw::按钮_官方客服_Avi));
         const MessageCounter menus(window, WM_INITMENUPOPUP);
         const UINT_PTR timer = SetTimer(nullptr, 0, 300, EndTheMenu);
         PostAltKey(VK_SPACE);
@@ -251,7 +236,7 @@ TEST_F(KeyboardTest, AltF4ClosesEitherWindowAsItsCloseButtonDoes) {
     HWND help = HelpWindowOpen();
     ASSERT_TRUE(help);
     SetForegroundWindow(help);
-    SetFocus(Find(help, hw::按钮_认识盒子));
+    SetFocus(DescendantWithId(help, hw::按钮_认识盒子));
     PostAltKey(VK_F4);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(help); }, 2000));
     ASSERT_TRUE(IsWindowVisible(window_.Window()));

@@ -10,8 +10,6 @@
 
 namespace lumbra::test {
 
-constexpr wchar_t kHelpWindowClass[] = L"LumbraHelpWindow";
-
 // Waits until every worker the window started has ended, so that none outlives its test and
 // writes to the next test's windows.
 inline void WaitForWorkersToEnd() {

@@ -20,8 +20,6 @@
 namespace lumbra::test {
 namespace {
 
-HWND HelpWindowOpen() { return FindWindowW(kHelpWindowClass, nullptr); }
-
 std::vector<int> ButtonKinds(HWND window) {
     std::vector<int> kinds;
     if (const SkinWindowRecord* record = RecordOf(window)) {
