@@ -46,14 +46,11 @@ int Distance(COLORREF a, COLORREF b) {
            std::abs(GetBValue(a) - GetBValue(b));
 }
 
-// For a list box, the average colour of the background snapshot in dc, so that anti-aliased text
-// over the key blends into about what lies behind it; magenta when that is the text's own colour,
-// which the key would wipe out. A tree keeps the magenta ground it was given at registration.
+// The average colour of the background snapshot in dc, so that anti-aliased text over the key
+// blends into about what lies behind it; magenta when that is the text's own colour, which the key
+// would wipe out.
 COLORREF GroundKeyFor(HWND control, HDC background) {
     constexpr COLORREF kMagenta = RGB(0xFF, 0x00, 0xFF);
-    wchar_t className[32] = {};
-    GetClassNameW(control, className, static_cast<int>(std::size(className)));
-    if (lstrcmpiW(className, WC_TREEVIEWW) == 0) return kMagenta;
     DIBSECTION dib{};
     if (GetObjectW(GetCurrentObject(background, OBJ_BITMAP), sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits ||
         dib.dsBm.bmBitsPixel != 32) {
@@ -75,6 +72,17 @@ COLORREF GroundKeyFor(HWND control, HDC background) {
 }
 
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
+
+// A tree lays no ground into a DC it is handed, but draws its items' text over its background
+// colour: that colour must be the key. Setting it invalidates the tree, which the paint under
+// way validates again.
+void LayTreeGround(HWND control, COLORREF key) {
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, static_cast<int>(std::size(className)));
+    if (lstrcmpiW(className, WC_TREEVIEWW) != 0) return;
+    if (static_cast<COLORREF>(SendMessageW(control, TVM_GETBKCOLOR, 0, 0)) == key) return;
+    SendMessageW(control, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(key));
+}
 
 // A disabled list or tree draws its items as an enabled one does: the skin greys them.
 void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
@@ -132,6 +140,7 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
         if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
         const COLORREF key = GroundKeyFor(control, layered.Get());
         const ScopedListGroundKey ground(key);
+        LayTreeGround(control, key);
         FillWithKey(items.Get(), width, height, key);
         CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
         TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);

@@ -16,7 +16,8 @@
 namespace lumbra {
 namespace {
 
-// The tree's own background colour, which its later painting treats as transparent.
+// The tree's background colour until its first paint lays one near the window's background; its
+// painting treats it as transparent.
 constexpr COLORREF kTreeTransparentKey = RGB(0xFF, 0x00, 0xFF);
 // A list view with this style bit (sorted ascending) keeps its own look; its header is skinned.
 constexpr LONG_PTR kUnskinnedListViewStyle = 0x10;

@@ -2,6 +2,7 @@
 // empty, huge and zero-sized controls without leaking.
 #include "controls/list/header_painter.h"
 #include "controls/list/list_frame.h"
+#include "draw/gdi_handles.h"
 #include "gdi_object_count.h"
 #include "tests/controls/list/list_fixture.h"
 #include "screenshot.h"
@@ -75,6 +76,36 @@ TEST(ListPainting, TranslucentRowsKeepTheirText) {
         for (LONG y = row.top; y < row.bottom; ++y) darkest = std::min(darkest, Brightness(PixelOf(w.Child(0), {x, y})));
     }
     EXPECT_LT(darkest, 3 * 60);
+}
+
+// Magenta's hue: red and blue both well above green. Nothing a tree draws over the grey ground
+// has it, only text blended with a magenta ground.
+bool MagentaTinted(uint32_t pixel) {
+    const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return red - green > 24 && blue - green > 24;
+}
+
+// A tree's anti-aliased text over the background keeps no fringe of the ground colour the tree
+// was told to lay: its text edges blend into about the background, not into a key colour.
+TEST(ListPainting, TranslucentTreeTextHasNoKeyFringe) {
+    const ListWindow w{{{WC_TREEVIEWW, 0, {20, 20, 300, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
+    const HWND tree = w.Child(0);
+    const GdiObject<HFONT> font(CreateFontW(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                                            ANTIALIASED_QUALITY, 0, L"Tahoma"));
+    SendMessageW(tree, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+    AddTreeItem(tree, L"Anti-aliased row");
+    AddTreeItem(tree, L"Another row, 0123456789");
+    w.Redraw();
+    const ScreenCapture shot = SettledCapture(tree);
+    ASSERT_FALSE(shot.Empty());
+    int tinted = 0, dark = 0;
+    for (const uint32_t pixel : shot.pixels) {
+        tinted += MagentaTinted(pixel) ? 1 : 0;
+        dark += Brightness(pixel & 0xFFFFFF) < 3 * 60 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 50) << "the rows' text";
+    EXPECT_EQ(tinted, 0);
+    EXPECT_FALSE(SaveScreenshot(shot, L"controls_tree_translucent").empty());
 }
 
 // 0 and 100,000 rows, scrolled to the end and back; a zero-sized list; GDI objects stay flat; the

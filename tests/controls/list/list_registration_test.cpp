@@ -80,7 +80,7 @@ TEST_F(ListRegistration, RegisteringAgainChangesNothing) {
 }
 
 // In translucent mode list views draw their texts without a ground and trees draw theirs in the
-// colour that their painting keys away.
+// colour that their painting keys away, once painted the colour of the background behind them.
 TEST(ListRegistrationTranslucent, ClearsListAndTreeGrounds) {
     ListWindow plain{{{WC_LISTVIEWW, LVS_REPORT, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, {10, 120, 210, 220}}}};
     EXPECT_NE(SendMessageW(plain.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
@@ -88,7 +88,7 @@ TEST(ListRegistrationTranslucent, ClearsListAndTreeGrounds) {
     ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {10, 10, 210, 110}}, {WC_TREEVIEWW, 0, {10, 120, 210, 220}}},
                  Translucent::kYes};
     EXPECT_EQ(SendMessageW(w.Child(0), LVM_GETTEXTBKCOLOR, 0, 0), static_cast<LRESULT>(CLR_NONE));
-    EXPECT_EQ(SendMessageW(w.Child(1), TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(0xFF, 0, 0xFF)));
+    EXPECT_EQ(SendMessageW(w.Child(1), TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(kGround));
 }
 
 }  // namespace
