@@ -1,5 +1,6 @@
 #include "controls/edit/edit_registration.h"
 
+#include "controls/edit/combo_edit_hover.h"
 #include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_window_proc.h"
@@ -70,7 +71,10 @@ void RegisterComboBox(int skinIndex, HWND comboBox) {
     built->window = comboBox;
     ComboEntry& entry = record->comboBoxes.Append(std::move(built));
     Subclass(entry, &ComboWindowProc, record->comboBoxes.Size(), skinIndex);
-    if (!Skin().controlOverlayEnabled) return;
+    if (!Skin().controlOverlayEnabled) {
+        FollowComboEditHover(comboBox);
+        return;
+    }
     if (HWND edit = FindWindowExW(comboBox, nullptr, L"Edit", nullptr)) {
         auto child = std::make_unique<EditEntry>();
         child->window = edit;

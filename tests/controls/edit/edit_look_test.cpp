@@ -109,6 +109,27 @@ TEST(ComboLook, FrameButtonAndText) {
     Shot(w.Handle(), L"controls_combos_normal");
 }
 
+// The pointer over the edit of an editable combo box shows the box's hot look in both modes,
+// though only translucent mode skins that edit; leaving the edit takes it away. An opaque white
+// layer keeps the expected colours those of plain mode.
+TEST(ComboLook, HotOverItsEdit) {
+    for (const std::optional<int> overlay : {std::optional<int>(), std::optional<int>(255)}) {
+        SCOPED_TRACE(overlay ? "translucent" : "plain");
+        EditWindow w(overlay);
+        const HWND box = w.Child(kDropDown);
+        const HWND edit = EditOfCombo(box);
+        ASSERT_NE(edit, nullptr);
+        const POINT top{WindowSize(box).cx / 2, 0};
+        Repaint(box);
+        const COLORREF idle = WindowPixelOf(box, top);
+        EXPECT_FALSE(Near(idle, kComboAccent, 6)) << Hex(idle);
+        SendMessageW(edit, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        ExpectNear(WindowPixelOf(box, top), kComboAccent, "over the edit");
+        SendMessageW(edit, WM_MOUSELEAVE, 0, 0);
+        ExpectNear(WindowPixelOf(box, top), idle, "left");
+    }
+}
+
 // The painter leaves the holes of the visible children alone: what they painted stays; the
 // rest, hidden children's places included, is the box's own.
 TEST(ComboLook, ChildrenShowThroughTheirHoles) {
