@@ -166,6 +166,9 @@ TEST_F(LumbraEndToEnd, ShowsTheSiteAndEndsWithCodeZeroWhenClosed) {
 // Without its texts the program says so and ends with code 0 once the message is closed.
 class LumbraWithoutSite : public LumbraEndToEnd, public testing::WithParamInterface<bool> {};
 
+// A box is dressed once it fades in: until then it is not layered, and reads as opaque.
+bool FadedIn(HWND box) { return (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_LAYERED) && WindowAlpha(box) >= 220; }
+
 std::wstring BoxTexts(HWND box) {
     std::wstring texts;
     for (HWND child : DescendantsOfClass(box, L"Static")) texts += SentWindowText(child) + L"|";
@@ -198,8 +201,7 @@ TEST_P(LumbraWithoutSite, ReportsTheFailureAndEnds) {
         EXPECT_NE(texts.find(message), std::wstring::npos) << testing::PrintToString(texts);
     }
     HWND box = boxes[0];
-    // A dressed box fades in.
-    WaitUntil([&] { return WindowAlpha(box) >= 220; }, 2000);
+    EXPECT_TRUE(WaitUntil([&] { return FadedIn(box); }, 3000));
     SaveScreenshot(SettledCapture(box), emptyBodies ? L"e2e_empty_bodies" : L"e2e_unreachable");
 
     PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -217,6 +219,84 @@ TEST_F(LumbraEndToEnd, ClosingWhileTheLoadersWaitEndsWithCodeZero) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     ExpectCleanExit(lumbra);
 }
+
+// Two failure boxes at once, each dressed on its own loader's thread with the fonts of the prefix
+// (Wine's own among them): both draw their message, not a row of empty boxes or nothing. The
+// latest list arriving lets the hot list be asked for and fail instead.
+struct FailurePair {
+    const char* name;
+    bool latestServed;
+    const wchar_t* listMessage;
+};
+
+class BothFailureBoxes : public LumbraEndToEnd, public testing::WithParamInterface<FailurePair> {};
+
+HWND StaticWithText(const std::vector<HWND>& boxes, const std::wstring& text) {
+    for (HWND box : boxes) {
+        for (HWND child : DescendantsOfClass(box, L"Static")) {
+            if (SentWindowText(child) == text) return child;
+        }
+    }
+    return nullptr;
+}
+
+// Pixels of part as dark as text ink over the box's light ground.
+int DarkPixels(const ScreenCapture& shot, const RECT& part) {
+    int dark = 0;
+    for (const uint32_t pixel : shot.Part(part)) {
+        dark += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 90 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST_P(BothFailureBoxes, BothDrawTheirTexts) {
+    const FailurePair& pair = GetParam();
+    LoopbackServer server(SitePort());  // unscripted files are answered with an empty body
+    if (!server.Listening()) GTEST_SKIP() << "port " << SitePort() << " is taken";
+    if (pair.latestServed) {
+        ScriptedAnswer answer;
+        answer.body = SiteFile("zxhd.txt");
+        server.Serve("/zxhd.txt", {answer});
+    }
+    LumbraProcess lumbra(Widen(LUMBRA_EXE));
+    ASSERT_TRUE(lumbra.Started());
+    std::vector<HWND> boxes;
+    ASSERT_TRUE(WaitUntil([&] {
+        boxes = FindProcessWindows(lumbra.Id(), L"#32770", L"盒子提示：");
+        return boxes.size() == 2;
+    }, 30000));
+    // Faded in, one above the other at the screen's left, clear of each other.
+    RECT both{};
+    int top = 10;
+    for (HWND box : boxes) {
+        EXPECT_TRUE(WaitUntil([&] { return FadedIn(box); }, 3000));
+        SetWindowPos(box, nullptr, 10, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT at{};
+        GetWindowRect(box, &at);
+        UnionRect(&both, &both, &at);
+        top = at.bottom + 10;
+    }
+    const ScreenCapture screen = SettledCapture(nullptr);
+    ASSERT_FALSE(screen.Empty());
+    EXPECT_FALSE(SaveScreenshot(ScreenCapture{both, screen.Part(both)},
+                                L"e2e_two_failure_boxes_" + Widen(pair.name)).empty());
+    for (const wchar_t* message : {L"抱歉,获取软件信息失败,确定后自动关闭盒子！", pair.listMessage}) {
+        const HWND text = StaticWithText(boxes, message);
+        ASSERT_NE(text, nullptr) << testing::PrintToString(std::wstring(message));
+        RECT area{};
+        GetWindowRect(text, &area);
+        // Twenty glyphs of ink; a box whose text is missing has none.
+        EXPECT_GT(DarkPixels(screen, area), 200) << testing::PrintToString(std::wstring(message));
+    }
+
+    PostMessageW(boxes[0], WM_COMMAND, IDOK, 0);
+    ExpectCleanExit(lumbra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, BothFailureBoxes,
+                         testing::Values(FailurePair{"latest", false, L"抱歉,获取最新活动失败,确定后自动关闭盒子！"},
+                                         FailurePair{"hot", true, L"抱歉,获取热门活动失败,确定后自动关闭盒子！"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Sites, LumbraWithoutSite, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "EmptyBodies" : "Unreachable"; });
