@@ -27,6 +27,8 @@ struct TabSkinRecord {
     bool needsFullPaint = true;
     BufferSurface back;                  // the painted control; its DC is "Wxk_Cj"
     BufferSurface composed;              // back buffer with the animations' frames, on its way out
+    BufferSurface page;                  // the page alone, premultiplied, laid over each new background
+    bool pageChanged = true;             // a setting changed since the page was painted
 
     int pageStyle = kPageRounded;
     int headerPosition = kNoHeader;
