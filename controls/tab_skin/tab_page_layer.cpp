@@ -13,17 +13,14 @@ constexpr int kPixelFormat32bppPARGB = 0xE200B;
 
 // Clears the layer to transparent and paints the page on its bits.
 bool PaintLayer(TabSkinRecord& record, SIZE size) {
-    DIBSECTION section{};
-    if (GetObjectW(record.page.Bitmap(), sizeof section, &section) != sizeof section || !section.dsBm.bmBits) {
-        return false;
-    }
+    void* bits = record.page.Bits();
+    if (!bits) return false;
+    const int stride = size.cx * 4;
     GdiFlush();
-    std::memset(section.dsBm.bmBits, 0,
-                static_cast<size_t>(section.dsBm.bmWidthBytes) * static_cast<size_t>(section.dsBm.bmHeight));
+    std::memset(bits, 0, static_cast<size_t>(stride) * static_cast<size_t>(size.cy));
     BitmapObject pixels;
     GraphicsObject graphics;
-    if (!pixels.CreateFromScan0(size.cx, size.cy, section.dsBm.bmWidthBytes, kPixelFormat32bppPARGB,
-                                section.dsBm.bmBits) ||
+    if (!pixels.CreateFromScan0(size.cx, size.cy, stride, kPixelFormat32bppPARGB, bits) ||
         !graphics.CreateFromImage(pixels)) {
         return false;
     }
