@@ -296,6 +296,14 @@ TEST(TabSkinPaint, EachSettingShowsAtTheNextPaint) {
          Over(kRed, 120)},
         {"picture item", [](TabSkin& s, HWND) { s.AddPictureItem(TabPictureItem{SolidPng(10, 10, kGreen), 10, 10}); },
          {12, 12}, kGreen},
+        {"picture item moved away",
+         [](TabSkin& s, HWND tab) {
+             s.SetPageGradient(2, kBlue, 255, kBlue, 255);
+             s.AddPictureItem(TabPictureItem{SolidPng(10, 10, kGreen), 10, 10});
+             Repaint(tab);
+             s.SetPictureItem(1, TabPictureItem{SolidPng(10, 10, kGreen), 100, 100});
+         },
+         {12, 12}, kBlue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
