@@ -40,6 +40,7 @@ bool BufferSurface::SetBitmap(HBITMAP bitmap) {
     GetObjectW(bitmap, sizeof(info), &info);
     width_ = info.bmWidth;
     height_ = info.bmHeight;
+    bits_ = info.bmBits;
     return true;
 }
 
@@ -63,6 +64,7 @@ void BufferSurface::Reset() {
     if (bitmap_) DeleteObject(bitmap_);
     dc_ = nullptr;
     bitmap_ = first_ = nullptr;
+    bits_ = nullptr;
     width_ = height_ = 0;
 }
 

@@ -30,6 +30,9 @@ public:
     HDC Dc() const { return dc_; }
     HBITMAP Bitmap() const { return bitmap_; }
     HBITMAP FirstBitmap() const { return first_; }
+    // The pixels of a DIB section, row by row from the top for one from Resize; nullptr for any
+    // other bitmap. Flush GDI before reading them.
+    void* Bits() const { return bits_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     explicit operator bool() const { return bitmap_ != nullptr; }
@@ -38,6 +41,7 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HBITMAP first_ = nullptr;
+    void* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;
 };

@@ -2,6 +2,7 @@
 // The per-window record of a picture-button strip and the process-wide table of records. A
 // strip's window carries its 1-based record number in "Hw_lbID"; removing a record renumbers
 // the windows of the later ones. User-interface thread only.
+#include "controls/picture_button/item_look_cache.h"
 #include "controls/picture_button/picture_item_layers.h"
 #include "draw/gdip.h"
 #include "draw/image_object.h"
@@ -59,6 +60,7 @@ struct PictureButtonRecord {
     BufferSurface back;                 // the painted strip
     TooltipObject tooltip;
     ItemLayers layers;                  // the rim and glow of the item looks, made for cellWidth x cellHeight
+    ItemLookCache looks;                // items painted over the current ground, valid while no full paint is due
     bool haloCaption = false;
     bool fontCustom = false;
     COLORREF effectTextColour = 0, effectColour = 0xFFFFFF;

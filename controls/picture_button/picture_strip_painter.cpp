@@ -47,6 +47,16 @@ void PaintGround(PictureButtonRecord& record) {
     DrawSeparators(record, g);
 }
 
+bool PaintItemOverGround(PictureButtonRecord& record, int item, const ItemLook& look, const RECT& rect) {
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    BitBlt(record.back.Dc(), rect.left, rect.top, width, height, record.ground.Dc(), rect.left, rect.top, SRCCOPY);
+    DibCanvas canvas(record.back.Dc());
+    if (!canvas.Ready()) return false;
+    canvas.Graphics().SetClipRectI(rect.left, rect.top, width, height);
+    PaintItem(record, item, canvas.Graphics(), look);
+    return true;
+}
+
 }  // namespace
 
 bool PaintWholeStrip(PictureButtonRecord& record) {
@@ -58,6 +68,7 @@ bool PaintWholeStrip(PictureButtonRecord& record) {
         return false;
     }
     PaintGround(record);
+    record.looks.Clear();
     BitBlt(record.back.Dc(), 0, 0, client.right, client.bottom, record.ground.Dc(), 0, 0, SRCCOPY);
     {
         DibCanvas canvas(record.back.Dc());
@@ -76,15 +87,14 @@ void PresentStrip(const PictureButtonRecord& record, HDC dc, const RECT& rect) {
 }
 
 void RepaintItemNow(PictureButtonRecord& record, int item, const ItemLook& look) {
-    if (!record.back || !record.ground || !record.Item(item)) return;
+    const PictureItem* entry = record.Item(item);
+    if (!record.back || !record.ground || !entry) return;
     const RECT rect = ItemPaintRect(record, item);
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    BitBlt(record.back.Dc(), rect.left, rect.top, width, height, record.ground.Dc(), rect.left, rect.top, SRCCOPY);
-    {
-        DibCanvas canvas(record.back.Dc());
-        if (!canvas.Ready()) return;
-        canvas.Graphics().SetClipRectI(rect.left, rect.top, width, height);
-        PaintItem(record, item, canvas.Graphics(), look);
+    // A full paint being due means the ground or the items changed: the kept looks are stale.
+    const bool keep = !record.needsFullPaint;
+    if (!keep || !record.looks.Show(item, entry->selected, look, record.back, rect)) {
+        if (!PaintItemOverGround(record, item, look, rect)) return;
+        if (keep) record.looks.Keep(item, entry->selected, look, record.back, rect);
     }
     WindowDC screen(record.window);
     if (screen.Get()) PresentStrip(record, screen.Get(), rect);

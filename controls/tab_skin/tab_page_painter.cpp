@@ -149,7 +149,7 @@ RectF TabPageArea(const TabSkinRecord& record, SIZE client) {
                  static_cast<float>(page.Height)};
 }
 
-void PaintTabPage(GraphicsObject& graphics, const TabSkinRecord& record, SIZE client) {
+void PaintPageGround(GraphicsObject& graphics, const TabSkinRecord& record, SIZE client) {
     const RectF area = TabPageArea(record, client);
     if (record.headerPosition != kNoHeader) PaintHeaderStrip(graphics, record, area, client);
     const bool filled = record.pageStyle == kPageRectangle || record.pageStyle == kPageRounded ||
@@ -160,9 +160,17 @@ void PaintTabPage(GraphicsObject& graphics, const TabSkinRecord& record, SIZE cl
         DrawPicture(graphics, record, page, area);
     }
     if (!filled) DrawGroove(graphics, record, client);
+}
+
+void PaintPageItems(GraphicsObject& graphics, const TabSkinRecord& record, SIZE client) {
     for (const TabPictureItem& item : record.pictureItems) DrawPictureItem(graphics, item);
     for (const TabTextItem& item : record.textItems) DrawTextItem(graphics, item, client);
-    if (record.outline) DrawOutline(graphics, record, area);
+    if (record.outline) DrawOutline(graphics, record, TabPageArea(record, client));
+}
+
+void PaintTabPage(GraphicsObject& graphics, const TabSkinRecord& record, SIZE client) {
+    PaintPageGround(graphics, record, client);
+    PaintPageItems(graphics, record, client);
 }
 
 }  // namespace lumbra

@@ -15,6 +15,7 @@ Item* ItemAt(std::vector<Item>& items, int position) {
 
 void RedrawArea(TabSkinRecord& record, const RECT& area) {
     record.needsFullPaint = true;
+    record.itemsChanged = true;
     InvalidateRect(record.window, &area, FALSE);
 }
 

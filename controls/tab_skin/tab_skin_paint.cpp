@@ -1,5 +1,6 @@
 #include "controls/tab_skin/tab_skin_paint.h"
 
+#include "controls/tab_skin/tab_page_layer.h"
 #include "controls/tab_skin/tab_page_painter.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
@@ -34,10 +35,11 @@ bool BuildTabSkinBuffer(TabSkinRecord& record) {
     if (!record.back.Resize(size.cx, size.cy)) return false;
     SetPropW(record.window, kPropTabPageDC, record.back.Dc());
     PaintBackground(record.window, record.back.Dc(), size);
-    {
+    if (PreparePageLayer(record, size)) {
+        LayPageOver(record, record.back.Dc());
+    } else {
         DibCanvas canvas(record.back.Dc());
-        GraphicsObject& graphics = canvas.Graphics();
-        if (canvas.Ready()) PaintTabPage(graphics, record, size);
+        if (canvas.Ready()) PaintTabPage(canvas.Graphics(), record, size);
     }
     for (const auto& animation : record.animations) animation->TakeBackground(record.back.Dc());
     return true;

@@ -27,6 +27,10 @@ struct TabSkinRecord {
     bool needsFullPaint = true;
     BufferSurface back;                  // the painted control; its DC is "Wxk_Cj"
     BufferSurface composed;              // back buffer with the animations' frames, on its way out
+    BufferSurface pageGround;            // header strip, gradient, picture and grooves, premultiplied
+    BufferSurface page;                  // the ground with the items and outline, laid over each new background
+    bool groundChanged = true;           // a setting changed since the page was painted
+    bool itemsChanged = true;            // an item changed since then
 
     int pageStyle = kPageRounded;
     int headerPosition = kNoHeader;

@@ -55,6 +55,7 @@ bool MarkTabSkinForRedraw(HWND tabControl) {
     TabSkinRecord* record = TabSkinAt(NumberProperty(tabControl, kPropTabSkinIndex));
     if (!record) return false;
     record->needsFullPaint = true;
+    record->groundChanged = true;
     // The controls on the page show the page through: they paint again over the new one.
     RedrawWindow(record->window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return true;

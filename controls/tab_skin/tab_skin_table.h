@@ -19,8 +19,8 @@ int TabSkinCount();
 // Takes the record of window out and renumbers every later control's "Wxk_LBID".
 std::unique_ptr<TabSkinRecord> RemoveTabSkin(HWND window);
 
-// Sets the record's full-paint flag and invalidates the control without erasing; false when
-// the control's number is not in the table.
+// Sets the record's full-paint and ground flags and invalidates the control without erasing;
+// false when the control's number is not in the table.
 bool MarkTabSkinForRedraw(HWND tabControl);
 // The theme refresh pass: every tab skin in table order.
 void MarkAllTabSkinsForRedraw();

@@ -1,7 +1,8 @@
 // The cost of one full tab-skin paint on the main window's 508×314 navigation tab control: the
 // application's look (rounded outlined page), a busy page (gradient, stretched picture, a
-// picture and a text item), and the copy an ordinary WM_PAINT makes, without and with an
-// animation playing; the busy page also as a multiple of a plain BitBlt of a 615×458 window.
+// picture and a text item), the busy page after one of its items or its gradient changed, and the
+// copy an ordinary WM_PAINT makes, without and with an animation playing; the busy page also as a
+// multiple of a plain BitBlt of a 615×458 window.
 #include "blit_reference.h"
 #include "controls/control_skins.h"
 #include "controls/tab_skin/tab_skin.h"
@@ -25,14 +26,15 @@ namespace {
 
 using namespace lumbra;
 constexpr int kWidth = 508, kHeight = 314, kRounds = 200;
+constexpr int kChangeRounds = 20;  // a changed page paints for tens of milliseconds
 
 template <typename Step>
-double Report(const char* what, Step step) {
+double Report(const char* what, Step step, int rounds = kRounds) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     for (int i = 0; i < 5; ++i) step();
     std::vector<double> samples;
-    for (int i = 0; i < kRounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         QueryPerformanceCounter(&start);
         step();
         GdiFlush();
@@ -86,7 +88,8 @@ int main() {
     InstallControlSkins();
     SetSkinTheme(L"", Embedded(IDR_THEME_TEXTURE_JPEG), std::nullopt, 0x51AE51, 3);
     const HWND window = SkinnedWindow();
-    std::printf("tab_skin_bench: %dx%d tab control, median of %d rounds\n", kWidth, kHeight, kRounds);
+    std::printf("tab_skin_bench: %dx%d tab control, median of %d rounds (%d after a change)\n", kWidth, kHeight, kRounds,
+                kChangeRounds);
 
     const HWND plain = TabControl(window);
     TabSkin application;
@@ -111,6 +114,14 @@ int main() {
     text.y = 100;
     page.AddTextItem(text);
     const double busyPage = MeasureFullPaint("full paint, gradient, stretched picture and items", busy);
+    Report("full paint after the text item changed", [&] {
+        page.SetTextItem(1, text);
+        FullPaintTabSkin(*TabSkinOf(busy), nullptr);
+    }, kChangeRounds);
+    Report("full paint after the page gradient changed", [&] {
+        page.SetPageGradient(5);
+        FullPaintTabSkin(*TabSkinOf(busy), nullptr);
+    }, kChangeRounds);
     page.AddAnimation(Embedded(IDR_TAB_ANIMATION_GIF), 400, 20);
     Report("WM_PAINT from the back buffer, one animation playing", [&] {
         InvalidateRect(busy, nullptr, FALSE);

@@ -1,4 +1,5 @@
 #include "controls/picture_button/picture_button.h"
+#include "controls/picture_button/picture_button_layout.h"
 #include "gdi_object_count.h"
 #include "res/tile_pictures.h"
 #include "screenshot.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -177,6 +180,99 @@ TEST(PictureButtonHover, MovingBetweenItemsFadesOneOutAndTheOtherIn) {
     EXPECT_GT(Brightness(PixelOf(box, secondProbe)), Brightness(secondNormal) + 30);
     EXPECT_EQ(StripRecord(strip).hoverItem, 2);
     EXPECT_FALSE(HoverTimerWasRunning(box));
+}
+
+// The item's rectangle in the strip's painted buffer, row by row.
+std::vector<std::uint32_t> CellPixels(const PictureButton& strip, int item) {
+    const PictureButtonRecord& record = StripRecord(strip);
+    const RECT cell = ItemPaintRect(record, item);
+    GdiFlush();
+    std::vector<std::uint32_t> pixels;
+    const auto* bits = static_cast<const std::uint32_t*>(record.back.Bits());
+    const LONG bottom = std::min(cell.bottom, static_cast<LONG>(record.back.Height()));
+    const LONG right = std::min(cell.right, static_cast<LONG>(record.back.Width()));
+    for (LONG y = cell.top; y < bottom; ++y) {
+        const std::uint32_t* row = bits + static_cast<size_t>(y) * record.back.Width();
+        pixels.insert(pixels.end(), row + cell.left, row + right);
+    }
+    return pixels;
+}
+
+// Looks shown once come back at the next hover; a change to the item or to what lies under it
+// must show there instead. Each change is made on a strip whose item has faded in and out once
+// and on a fresh one: the highlighted item then looks the same on both.
+TEST(PictureButtonHover, AChangeShowsInTheNextHighlight) {
+    struct Change {
+        const char* name;
+        void (*run)(StripWindow&, PictureButton&);
+    };
+    const Change changes[] = {
+        {"picture",
+         [](StripWindow&, PictureButton& s) { s.SetItem(1, TilePictureBytes(TilePicture::kStar), std::nullopt); }},
+        {"caption", [](StripWindow&, PictureButton& s) { s.SetItem(1, std::nullopt, L"热门活动"); }},
+        {"font", [](StripWindow&, PictureButton& s) { s.SetFont(L"宋体", 14, RGB(200, 0, 0)); }},
+        {"ground", [](StripWindow& w, PictureButton& s) {
+             w.FillBack(RGB(200, 60, 30));
+             s.Repaint();
+         }},
+    };
+    auto highlighted = [](const Change& change, bool hoveredBefore) {
+        StripWindow window;
+        const HWND box = window.AddBox(kBox);
+        PictureButton strip;
+        strip.Attach(box, 85, 75);
+        strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"软件首页", 0);
+        Repaint(box);
+        if (hoveredBefore) {
+            MoveTo(box, kFirst);
+            Hover(box);
+            for (int i = 0; i < 8; ++i) Tick(box);
+            Leave(box);
+            for (int i = 0; i < 8; ++i) Tick(box);
+        }
+        change.run(window, strip);
+        Repaint(box);
+        MoveTo(box, kFirst);
+        Hover(box);
+        for (int i = 0; i < 4; ++i) Tick(box);
+        return CellPixels(strip, 1);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::vector<std::uint32_t> fresh = highlighted(change, false);
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_TRUE(highlighted(change, true) == fresh);
+    }
+}
+
+// A click that selects an item lights it fully; its fade-out ends in the selected look, not in
+// the plain look it had on its way in.
+TEST(PictureButtonHover, AnItemSelectedByAClickFadesOutToItsSelectedLook) {
+    StripWindow window;
+    const HWND box = window.AddBox(kPairBox);
+    PictureButton strip;
+    strip.Attach(box, 85, 75, 0, 0, true);
+    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0, Selected());
+    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+    Repaint(box);
+    const POINT secondProbe{90 + kGlossProbe.x, kGlossProbe.y};
+    const int plain = Brightness(PixelOf(box, secondProbe));
+    const int selected = Brightness(PixelOf(box, kGlossProbe));
+    ASSERT_GT(selected, plain + 30);
+    MoveTo(box, kSecond);
+    Hover(box);
+    for (int i = 0; i < 8; ++i) Tick(box);
+    Leave(box);
+    for (int i = 0; i < 8; ++i) Tick(box);
+    MoveTo(box, kSecond);
+    Hover(box);
+    for (int i = 0; i < 8; ++i) Tick(box);
+    Press(box, kSecond);
+    Release(box, kSecond);
+    Leave(box);
+    for (int i = 0; i < 8; ++i) Tick(box);
+    EXPECT_NEAR(Brightness(PixelOf(box, secondProbe)), selected, 3);
+    EXPECT_NEAR(Brightness(PixelOf(box, kGlossProbe)), plain, 3);
 }
 
 struct ClickCase {

@@ -21,11 +21,11 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 200, 0);
 
-// Colour over the ground at alpha.
-COLORREF Over(COLORREF colour, int alpha) {
+// Colour over ground at alpha.
+COLORREF Over(COLORREF colour, int alpha, COLORREF ground = kGround) {
     auto mix = [&](int top, int under) { return (top * alpha + under * (255 - alpha) + 127) / 255; };
-    return RGB(mix(GetRValue(colour), GetRValue(kGround)), mix(GetGValue(colour), GetGValue(kGround)),
-               mix(GetBValue(colour), GetBValue(kGround)));
+    return RGB(mix(GetRValue(colour), GetRValue(ground)), mix(GetGValue(colour), GetGValue(ground)),
+               mix(GetBValue(colour), GetBValue(ground)));
 }
 
 TabTextItem TextItem(const wchar_t* text) {
@@ -276,6 +276,63 @@ TEST(TabSkinPaint, SizeAndMoveRebuildThePage) {
     SetWindowPos(tab, nullptr, 160, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_PIXEL(tab, (POINT{100, 50}), kRed);
     EXPECT_PRED3(Near, PixelOf(tab, POINT{100, 50}), kRed, kTolerance);
+}
+
+// The page is kept between paints: every setting that changes it shows at the next paint.
+TEST(TabSkinPaint, EachSettingShowsAtTheNextPaint) {
+    struct Case {
+        const char* name;
+        void (*change)(TabSkin&, HWND);
+        POINT at;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {"gradient", [](TabSkin& s, HWND) { s.SetPageGradient(2, kRed, 255, kRed, 255); }, kCentre, kRed},
+        {"header strip", [](TabSkin& s, HWND) { s.SetHeaderLayout(1, 20, kBlue, 255); }, {kCentre.x, 5}, kBlue},
+        {"outline colour", [](TabSkin& s, HWND) { s.SetOutlineColour(kRed, 255); }, {0, kCentre.y}, kRed},
+        {"background picture", [](TabSkin& s, HWND) { s.SetBackgroundPicture(SolidPng(20, 10, kGreen), 3); },
+         kCentre, kGreen},
+        {"attached again", [](TabSkin& s, HWND tab) { s.Attach(tab, 2, 5, true, kRed); }, {kCentre.x, kTabHeight / 2},
+         Over(kRed, 120)},
+        {"picture item", [](TabSkin& s, HWND) { s.AddPictureItem(TabPictureItem{SolidPng(10, 10, kGreen), 10, 10}); },
+         {12, 12}, kGreen},
+        {"picture item moved away",
+         [](TabSkin& s, HWND tab) {
+             s.SetPageGradient(2, kBlue, 255, kBlue, 255);
+             s.AddPictureItem(TabPictureItem{SolidPng(10, 10, kGreen), 10, 10});
+             Repaint(tab);
+             s.SetPictureItem(1, TabPictureItem{SolidPng(10, 10, kGreen), 100, 100});
+         },
+         {12, 12}, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabWindow window;
+        const HWND tab = window.AddTabControl();
+        TabSkin skin;
+        skin.Attach(tab, 0, 5, true);
+        PaintTab(skin);
+        c.change(skin, tab);
+        PaintTab(skin, false);
+        EXPECT_PIXEL(tab, c.at, c.colour);
+    }
+}
+
+// A move keeps the page and lays it over what lies behind the control at its new place.
+TEST(TabSkinPaint, AMoveLaysTheTranslucentPageOverTheNewGround) {
+    TabWindow window;
+    const HWND tab = window.AddTabControl();
+    TabSkin skin;
+    skin.Attach(tab, 0);
+    skin.SetPageGradient(2, kBlue, 100, kBlue, 100);
+    PaintTab(skin);
+    EXPECT_PIXEL(tab, kCentre, Over(kBlue, 100));
+    const GdiObject<HBRUSH> red(CreateSolidBrush(kRed));
+    const RECT right{150, 0, 2000, 2000};
+    FillRect(window.Record().back.Dc(), &right, red.Get());
+    SetWindowPos(tab, nullptr, 160, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_PIXEL(tab, kCentre, Over(kBlue, 100, kRed));
+    EXPECT_PRED3(Near, PixelOf(tab, kCentre), Over(kBlue, 100, kRed), kTolerance);
 }
 
 TEST(TabSkinOperations, AnUnattachedObjectReturnsItsNotAttachedValues) {
