@@ -16,20 +16,16 @@ namespace lumbra {
 namespace {
 
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kTransparentKey = 0xFFFF00FF;  // never copied to the screen
-constexpr COLORREF kTransparentKeyColour = RGB(0xFF, 0x00, 0xFF);
 constexpr std::uint32_t kQuietBorder = 0x5A000000;
 
-// The ring between the window's edge and the client, as four bands, then the client in the key
-// colour. Fills, not clears: a clear ignores the clip on some drawing libraries.
+// The ring between the window's edge and the client, as four bands. A layer without alpha
+// changes no pixel and is not laid.
 void PaintRing(GraphicsObject& g, int width, int height, const RECT& client) {
-    SolidBrushObject ring, key;
-    if (!ring.Create(Skin().controlOverlayEnabled
-                         ? static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu
-                         : kOpaqueWhite) ||
-        !key.Create(kTransparentKey)) {
-        return;
-    }
+    const std::uint32_t layer = Skin().controlOverlayEnabled
+                                    ? static_cast<std::uint32_t>(Skin().controlOverlayAlpha & 0xFF) << 24 | 0xFFFFFFu
+                                    : kOpaqueWhite;
+    SolidBrushObject ring;
+    if ((layer >> 24) == 0 || !ring.Create(layer)) return;
     const Rect bands[] = {{0, 0, width, client.top},
                           {0, client.bottom, width, height - client.bottom},
                           {0, client.top, client.left, client.bottom - client.top},
@@ -37,7 +33,6 @@ void PaintRing(GraphicsObject& g, int width, int height, const RECT& client) {
     for (const Rect& band : bands) {
         if (band.Width > 0 && band.Height > 0) g.FillRectangleI(ring, band.X, band.Y, band.Width, band.Height);
     }
-    g.FillRectangleI(key, client.left, client.top, client.right - client.left, client.bottom - client.top);
 }
 
 void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focused) {
@@ -58,28 +53,29 @@ bool HasListFrame(HWND control) {
            (GetWindowLongPtrW(control, GWL_EXSTYLE) & (WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) != 0;
 }
 
-void PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {
+bool PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {
     const ListEntry* entry = ListAt(skinIndex, number);
-    if (!entry) return;
+    if (!entry) return false;
     const HWND control = entry->window;
     // A combo box's list and a borderless control show nothing of a frame.
-    if (entry->kind == ListClass::kComboList || !HasListFrame(control)) return;
+    if (entry->kind == ListClass::kComboList || !HasListFrame(control)) return false;
     RECT window{};
     GetWindowRect(control, &window);
     const int width = window.right - window.left, height = window.bottom - window.top;
     const ScopedSnapshot snapshot(control, RECT{0, 0, width, height});
-    if (!snapshot) return;
+    if (!snapshot) return false;
     const RECT client = ClientRectInWindow(control);
     {
         DibCanvas canvas(snapshot.Get());
         GraphicsObject& g = canvas.Graphics();
-        if (!canvas.Ready()) return;
+        if (!canvas.Ready()) return false;
         PaintRing(g, width, height, client);
         PaintBorder(g, width, height, hot.value_or(entry->hot), focused.value_or(entry->focused));
     }
     const WholeWindowDC target(control);
     ExcludeClipRect(target.Get(), client.left, client.top, client.right, client.bottom);
-    TransparentBlt(target.Get(), 0, 0, width, height, snapshot.Get(), 0, 0, width, height, kTransparentKeyColour);
+    BitBlt(target.Get(), 0, 0, width, height, snapshot.Get(), 0, 0, SRCCOPY);
+    return true;
 }
 
 }  // namespace lumbra
