@@ -6,12 +6,16 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace lumbra {
 
 enum class ScrollBarSide { kVertical, kHorizontal };
 
 // Which part of a bar the pointer is over.
 enum ScrollPart { kScrollNone = 0, kScrollThumb = 1, kScrollFirstArrow = 3, kScrollSecondArrow = 4 };
+
+class KeptBarLook;
 
 // Hit rectangles of one overlay in its own coordinates, inclusive on all four sides. Before the
 // overlay's first paint they hold no point.
@@ -30,6 +34,8 @@ struct ScrollingElement : ControlElement {
     ScrollPartRects horizontalParts;
     ScrollPart verticalLit = kScrollNone;  // the part the last paint of the vertical overlay lit
     ScrollPart horizontalLit = kScrollNone;
+    std::shared_ptr<KeptBarLook> verticalLook;  // made by the overlay's first paint
+    std::shared_ptr<KeptBarLook> horizontalLook;
 };
 
 // The element of a registered control: in its owner's `edits` when its class is "Edit", else in

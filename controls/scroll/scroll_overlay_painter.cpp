@@ -1,13 +1,18 @@
 #include "controls/common/arrow_pictures.h"
+#include "controls/scroll/kept_bar_look.h"
 #include "controls/common/paint_layers.h"
 #include "controls/scroll/scroll_bar_geometry.h"
 #include "controls/scroll/scroll_overlay.h"
 #include "controls/common/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
+#include "skin/background_snapshot.h"
 #include "skin/kept_picture.h"
+#include "skin/skin_settings.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <span>
 
 namespace lumbra {
@@ -68,15 +73,31 @@ void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
     RECT area{};
     GetWindowRect(overlay, &area);
     const int w = area.right - area.left, h = area.bottom - area.top;
-    const ScrollBarGeometry bar = MeasureScrollBar(side, w, h, ReadScrollBar(control, side));
+    const SCROLLBARINFO info = ReadScrollBar(control, side);
+    const ScrollBarGeometry bar = MeasureScrollBar(side, w, h, info);
     (vertical ? entry->verticalParts : entry->horizontalParts) = bar.parts;
+    (vertical ? entry->verticalLit : entry->horizontalLit) = part;
+
+    std::shared_ptr<KeptBarLook>& look = vertical ? entry->verticalLook : entry->horizontalLook;
+    if (!look) look = std::make_shared<KeptBarLook>();
+    BarLookKey key{.width = w,
+                   .height = h,
+                   .thickness = vertical ? info.rcScrollBar.right - info.rcScrollBar.left
+                                         : info.rcScrollBar.bottom - info.rcScrollBar.top,
+                   .thumbTop = info.xyThumbTop,
+                   .thumbBottom = info.xyThumbBottom,
+                   .thumbShown = bar.thumbShown,
+                   .lit = part,
+                   .accent = Skin().accentColour,
+                   .background = BackgroundFingerprint(overlay, RECT{0, 0, w, h})};
+    WindowDC screen(overlay);
+    if (look->PresentIfSame(key, screen.Get())) return;
 
     SnapshotCanvas canvas(overlay, w, h);
     if (!canvas.Ready()) return;
     PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
-    WindowDC screen(overlay);
     canvas.Present(screen.Get());
-    (vertical ? entry->verticalLit : entry->horizontalLit) = part;
+    look->Keep(std::move(key), canvas.Dc());
 }
 
 void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {

@@ -84,7 +84,8 @@ TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
     }
     w.Redraw();
     const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    RECT row{LVIR_BOUNDS};
+    RECT row{};
+    row.left = LVIR_BOUNDS;
     SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
     const POINT inRow{row.left + 2, row.top + 2};
     MarkWindowPixel(header, {3, 3});
