@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -113,9 +115,8 @@ void PaintGround(GraphicsObject& g, const HeaderEntry& entry, float width, float
 }
 
 // The icon (from the header's image list, which stays its owner's) and the text after it.
-void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, const HeaderItem& item, int width,
-                      int height, int margin) {
-    const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0));
+void PaintIconAndText(GraphicsObject& g, HIMAGELIST images, const HeaderEntry& entry, const HeaderItem& item,
+                      int width, int height, int margin) {
     const HICON icon =
         (item.format & HDF_IMAGE) && images ? ImageList_GetIcon(images, item.image, ILD_TRANSPARENT) : nullptr;
     BitmapObject picture;
@@ -138,31 +139,62 @@ void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, 
     g.DrawStringW(item.text, *font, ink, box, *format);
 }
 
-void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, int paintedWidth, ItemLook look,
-               int margin, HDC target) {
+// What the header's paint reads once for all its items.
+struct HeaderPaint {
+    const HeaderEntry& entry;
+    HIMAGELIST images;
+    int margin;
+};
+
+// In the item's own coordinates, clipped to it.
+void PaintItem(GraphicsObject& g, const HeaderPaint& paint, const HeaderItem& item, int paintedWidth, ItemLook look) {
     const RECT& r = item.rect;
     const int w = r.right - r.left, h = r.bottom - r.top;
-    const ScopedSnapshot snapshot(header, RECT{r.left, r.top, r.left + paintedWidth, r.top + h});
+    g.ResetTransform();
+    g.TranslateTransform(static_cast<float>(r.left), static_cast<float>(r.top));
+    g.SetClipRectI(0, 0, paintedWidth, h);
+    PaintGround(g, paint.entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
+                static_cast<float>(h), look);
+    PaintIconAndText(g, paint.images, paint.entry, item, w, h, paint.margin);
+    g.ResetClip();
+}
+
+// All items on one snapshot of the strip they cover, copied to target at once.
+void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
+    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const HeaderPaint paint{entry, reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0)),
+                            static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0))};
+    struct Placed {
+        HeaderItem item;
+        int paintedWidth;
+        int number;  // 1-based, as hotItem and pressedItem count
+    };
+    std::vector<Placed> items;
+    RECT strip{};
+    for (int i = 1; i <= count; ++i) {
+        HeaderItem item = ReadItem(header, i - 1);
+        const int paintedWidth = PaintedWidth(header, item.rect, i == count);
+        const RECT painted{item.rect.left, item.rect.top, item.rect.left + paintedWidth, item.rect.bottom};
+        if (paintedWidth <= 0 || painted.bottom <= painted.top) continue;
+        UnionRect(&strip, &strip, &painted);
+        items.push_back({std::move(item), paintedWidth, i});
+    }
+    if (IsRectEmpty(&strip)) return;
+    // The snapshot starts at the header's origin, so items keep their own coordinates on it.
+    const ScopedSnapshot snapshot(header, RECT{0, 0, strip.right, strip.bottom});
     if (!snapshot) return;
     {
         DibCanvas canvas(snapshot.Get());
-        GraphicsObject& g = canvas.Graphics();
         if (!canvas.Ready()) return;
-        PaintGround(g, entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
-                    static_cast<float>(h), look);
-        PaintIconAndText(g, header, entry, item, w, h, margin);
+        for (const Placed& placed : items) {
+            const ItemLook look{entry.hot && entry.hasButtons && placed.number == entry.hotItem,
+                                entry.hasButtons && placed.number == entry.pressedItem};
+            PaintItem(canvas.Graphics(), paint, placed.item, placed.paintedWidth, look);
+        }
     }
-    BitBlt(target, r.left, r.top, paintedWidth, h, snapshot.Get(), 0, 0, SRCCOPY);
-}
-
-void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
-    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    const auto margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-    for (int i = 1; i <= count; ++i) {
-        const HeaderItem item = ReadItem(header, i - 1);
-        const ItemLook look{entry.hot && entry.hasButtons && i == entry.hotItem,
-                            entry.hasButtons && i == entry.pressedItem};
-        PaintItem(header, entry, item, PaintedWidth(header, item.rect, i == count), look, margin, target);
+    for (const Placed& placed : items) {
+        const RECT& r = placed.item.rect;
+        BitBlt(target, r.left, r.top, placed.paintedWidth, r.bottom - r.top, snapshot.Get(), r.left, r.top, SRCCOPY);
     }
 }
 
