@@ -11,8 +11,6 @@
 namespace lumbra {
 namespace {
 
-constexpr int kClipXor = 3;
-
 void Outline(GraphicsObject& g, std::uint32_t argb, float x, float y, float width, float height) {
     Stroke(g, RectanglePath(x, y, width, height), argb);
 }
@@ -35,29 +33,31 @@ std::uint32_t WhiteLayer() {
     return ColorRefToArgb(0xFFFFFF, static_cast<std::uint8_t>(Skin().controlOverlayAlpha));
 }
 
-void PaintEditFrame(HWND edit, bool hot) {
+bool PaintEditFrame(HWND edit, bool hot) {
     const EditEntry* entry = EditOf(edit);
     RECT window;
-    if (!entry || !GetWindowRect(edit, &window)) return;
+    if (!entry || !GetWindowRect(edit, &window)) return false;
     const int width = window.right - window.left, height = window.bottom - window.top;
     const RECT client = ClientRectInWindow(edit);
     SnapshotCanvas canvas(edit, width, height);
-    if (!canvas.Ready()) return;
+    if (!canvas.Ready()) return false;
     GraphicsObject& g = canvas.Graphics();
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    g.SetClipRectI(0, 0, width, height);
-    g.SetClipRectI(client.left, client.top, client.right - client.left, client.bottom - client.top, kClipXor);
-    if (Skin().controlOverlayEnabled) {
+    // Only the ring reaches the screen (the copy leaves the client area out), so the layers need
+    // no clip: the drawing library turns a clip into a region on every fill. A layer of alpha 0
+    // changes no pixel.
+    if (!Skin().controlOverlayEnabled) {
+        g.Clear(0xFFFFFFFF);
+    } else if (Skin().controlOverlayAlpha & 0xFF) {
         SolidBrushObject layer;
         if (layer.Create(WhiteLayer())) g.FillRectangle(layer, 0, 0, w, h);
-    } else {
-        g.Clear(0xFFFFFFFF);
     }
     DrawFrame(g, w, h, hot, entry->focused);
     WholeWindowDC dc(edit);
-    if (!dc.Get()) return;
+    if (!dc.Get()) return false;
     ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
     canvas.Present(dc.Get());
+    return true;
 }
 
 }  // namespace lumbra

@@ -58,6 +58,8 @@ void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
 // What the edit and list skins do to repaint the bars: paints each overlay whose bar the
 // control's style shows, nothing highlighted.
 void RepaintScrollOverlays(HWND control);
+// True when every bar the control's style shows has an overlay over it.
+bool OverlaysCoverBars(HWND control);
 // The part of that bar under the screen point packed in lParam of a non-client mouse message,
 // by the rectangles of the overlay's last paint.
 ScrollPart ScrollPartAt(HWND control, ScrollBarSide side, LPARAM lParam);

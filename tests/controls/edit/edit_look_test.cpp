@@ -71,6 +71,39 @@ TEST(EditLook, TranslucentClientShowsTheGround) {
     Shot(w.Handle(), L"controls_edits_translucent");
 }
 
+// The platform does not paint the ring of a skinned edit, so the skin must cover all of it: the
+// frame and, over the bars, their overlays leave nothing of what was there before.
+TEST(EditLook, FramePaintCoversTheWholeRing) {
+    EditWindow w(0);
+    for (const EditChild c : {kPlainEdit, kScrollingEdit}) {
+        const HWND edit = w.Child(c);
+        const SIZE size = WindowSize(edit);
+        RECT client;
+        GetClientRect(edit, &client);
+        POINT origin{};
+        ClientToScreen(edit, &origin);
+        RECT outer;
+        GetWindowRect(edit, &outer);
+        OffsetRect(&client, origin.x - outer.left, origin.y - outer.top);
+        {
+            const WholeWindowDC dc(edit);
+            const GdiObject<HBRUSH> marker(CreateSolidBrush(kMarker));
+            const RECT all{0, 0, size.cx, size.cy};
+            ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+            FillRect(dc.Get(), &all, marker.Get());
+        }
+        SendMessageW(edit, WM_NCPAINT, 1, 0);
+        int marked = 0;
+        const WholeWindowDC dc(edit);
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                if (!PtInRect(&client, POINT{x, y}) && GetPixel(dc.Get(), x, y) == kMarker) ++marked;
+            }
+        }
+        EXPECT_EQ(marked, 0) << "child " << c;
+    }
+}
+
 TEST(ComboLook, FrameButtonAndText) {
     EditWindow w;
     const HWND list = w.Child(kDropDownList);
