@@ -95,10 +95,13 @@ LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lPara
 }
 
 // The skin's frame covers all of the window outside the client, the native bars too (their
-// overlays lie over them): the platform's frame is drawn only where the skin paints none.
+// overlays lie over them): the platform's frame is drawn only where the skin paints none, or
+// where the client is not where the frame takes it to be.
 LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
     const ListRef ref = RefOf(window);
-    if (!PaintListFrame(ref.skinIndex, ref.number)) DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    const bool ringExact = RingIsExact(window);
+    if (!ringExact) DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    if (!PaintListFrame(ref.skinIndex, ref.number) && ringExact) DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     RepaintScrollOverlays(window);
     return 0;
 }
