@@ -15,6 +15,7 @@
 #include "skin/frame_dc.h"
 #include "skin/kept_picture.h"
 #include "skin/window_properties.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
@@ -122,18 +123,18 @@ void PaintDropArrow(GraphicsObject& g, const ToolbarButton& b) {
                     static_cast<float>(arrow.Height()));
 }
 
-std::wstring ButtonText(HWND toolbar, int command) {
-    const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command), 0);
+std::wstring ButtonText(HWND toolbar, const ToolbarEntry& entry, int command) {
+    const auto length = AskBelowSkin(toolbar, &entry, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command));
     if (length <= 0) return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command),
+    const auto copied = AskBelowSkin(toolbar, &entry, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command),
                                      reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }
 
 void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const ToolbarButton& b, SIZE icon) {
-    const std::wstring text = ButtonText(toolbar, b.info.idCommand);
+    const std::wstring text = ButtonText(toolbar, entry, b.info.idCommand);
     if (text.empty()) return;
     const COLORREF colour = b.Greyed() ? 0x808080
                                        : static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(
@@ -151,10 +152,11 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
 }
 
 // A button as the toolbar reports it; false for a hidden one or one it cannot tell.
-bool ReadButton(HWND toolbar, int index, bool list, bool hot, ToolbarButton& b) {
+bool ReadButton(const ToolbarEntry& entry, int index, bool list, bool hot, ToolbarButton& b) {
+    const HWND toolbar = entry.window;
     RECT rect{};
-    if (!SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b.info)) ||
-        !SendMessageW(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)) ||
+    if (!AskBelowSkin(toolbar, &entry, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b.info)) ||
+        !AskBelowSkin(toolbar, &entry, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)) ||
         (b.info.fsState & TBSTATE_HIDDEN)) {
         return false;
     }
@@ -184,9 +186,9 @@ void PaintToolbar(HWND toolbar) {
     GetClientRect(toolbar, &client);
     const ScopedSnapshot snapshot(toolbar, client);
     if (!entry || !snapshot.Get()) return;
-    const int count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
-    const int hot = static_cast<int>(SendMessageW(toolbar, TB_GETHOTITEM, 0, 0));
-    const bool list = (SendMessageW(toolbar, TB_GETSTYLE, 0, 0) & TBSTYLE_LIST) != 0;
+    const int count = static_cast<int>(AskBelowSkin(toolbar, entry, TB_BUTTONCOUNT));
+    const int hot = static_cast<int>(AskBelowSkin(toolbar, entry, TB_GETHOTITEM));
+    const bool list = (AskBelowSkin(toolbar, entry, TB_GETSTYLE) & TBSTYLE_LIST) != 0;
     const auto images = static_cast<HIMAGELIST>(GetPropW(toolbar, kPropBackgroundBitmap));
     const SIZE imageSize = ImageSize(images);
     const int imageCount = images ? ImageList_GetImageCount(images) : 0;
@@ -198,7 +200,7 @@ void PaintToolbar(HWND toolbar) {
     std::vector<Shown> buttons;
     for (int i = 0; i < count; ++i) {
         ToolbarButton b;
-        if (!ReadButton(toolbar, i, list, i == hot, b)) continue;
+        if (!ReadButton(*entry, i, list, i == hot, b)) continue;
         const bool hasIcon = b.info.iBitmap >= 0 && b.info.iBitmap < imageCount;
         buttons.push_back({b, i, hasIcon ? imageSize : SIZE{0, 0}});
     }

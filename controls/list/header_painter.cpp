@@ -15,6 +15,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
@@ -37,15 +38,16 @@ struct HeaderItem {
     int image = 0;
 };
 
-HeaderItem ReadItem(HWND header, int index) {
+HeaderItem ReadItem(const HeaderEntry& entry, int index) {
+    const HWND header = entry.window;
     HeaderItem item;
-    SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item.rect));
+    AskBelowSkin(header, &entry, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item.rect));
     wchar_t text[260] = {};
     HDITEMW read{};
     read.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE;
     read.pszText = text;
     read.cchTextMax = static_cast<int>(std::size(text));
-    if (SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&read))) {
+    if (AskBelowSkin(header, &entry, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&read))) {
         item.text = read.pszText ? read.pszText : L"";
         item.format = read.fmt;
         item.image = read.iImage;
@@ -161,9 +163,9 @@ void PaintItem(GraphicsObject& g, const HeaderPaint& paint, const HeaderItem& it
 
 // All items on one snapshot of the strip they cover, copied to target at once.
 void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
-    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    const HeaderPaint paint{entry, reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0)),
-                            static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0))};
+    const auto count = static_cast<int>(AskBelowSkin(header, &entry, HDM_GETITEMCOUNT));
+    const HeaderPaint paint{entry, reinterpret_cast<HIMAGELIST>(AskBelowSkin(header, &entry, HDM_GETIMAGELIST)),
+                            static_cast<int>(AskBelowSkin(header, &entry, HDM_GETBITMAPMARGIN))};
     struct Placed {
         HeaderItem item;
         int paintedWidth;
@@ -172,7 +174,7 @@ void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
     std::vector<Placed> items;
     RECT strip{};
     for (int i = 1; i <= count; ++i) {
-        HeaderItem item = ReadItem(header, i - 1);
+        HeaderItem item = ReadItem(entry, i - 1);
         const int paintedWidth = PaintedWidth(header, item.rect, i == count);
         const RECT painted{item.rect.left, item.rect.top, item.rect.left + paintedWidth, item.rect.bottom};
         if (paintedWidth <= 0 || painted.bottom <= painted.top) continue;
@@ -215,10 +217,10 @@ int HeaderItemAt(int skinIndex, int number, LPARAM lParam) {
     const HeaderEntry* entry = HeaderAt(skinIndex, number);
     if (!entry) return 0;
     const int x = static_cast<short>(LOWORD(lParam));
-    const auto count = static_cast<int>(SendMessageW(entry->window, HDM_GETITEMCOUNT, 0, 0));
+    const auto count = static_cast<int>(AskBelowSkin(entry->window, entry, HDM_GETITEMCOUNT));
     for (int i = 1; i <= count; ++i) {
         RECT r{};
-        SendMessageW(entry->window, HDM_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&r));
+        AskBelowSkin(entry->window, entry, HDM_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&r));
         if (r.left + kDividerZone <= x && x <= r.right - kDividerZone) return i;
     }
     return 0;
