@@ -12,6 +12,7 @@ namespace lumbra {
 struct EditEntry : ScrollingElement {
     bool focused = false;
     bool pressed = false;  // a selection is being dragged
+    KeptLook frameLook;    // the frame's last paint
 };
 
 struct ComboEntry : ControlElement {

@@ -2,6 +2,7 @@
 // Simulated scroll bars: a disabled child window over each native bar of an edit or list
 // control, painting a translucent accent-tinted bar over the skinned background. The native bar
 // underneath does all the scrolling; the overlay reads its geometry at every paint.
+#include "controls/common/kept_look.h"
 #include "skin/control_array.h"
 
 #include <windows.h>
@@ -30,6 +31,8 @@ struct ScrollingElement : ControlElement {
     ScrollPartRects horizontalParts;
     ScrollPart verticalLit = kScrollNone;  // the part the last paint of the vertical overlay lit
     ScrollPart horizontalLit = kScrollNone;
+    KeptLook verticalLook;  // each overlay's last paint
+    KeptLook horizontalLook;
 };
 
 // The element of a registered control: in its owner's `edits` when its class is "Edit", else in
