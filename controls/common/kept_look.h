@@ -35,8 +35,7 @@ private:
     std::vector<std::uint32_t> print_;
 };
 
-// Appends value's bits to a print.
-inline void AddToPrint(std::vector<std::uint32_t>& print, std::uint32_t value) { print.push_back(value); }
+// Appends a rectangle or a text to a print.
 void AddToPrint(std::vector<std::uint32_t>& print, const RECT& rect);
 void AddToPrint(std::vector<std::uint32_t>& print, const std::wstring& text);
 

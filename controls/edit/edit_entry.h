@@ -17,6 +17,7 @@ struct EditEntry : ScrollingElement {
 
 struct ComboEntry : ControlElement {
     bool focused = false;
+    KeptLook look;  // the box's last paint
 };
 
 // The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr

@@ -105,11 +105,13 @@ TEST(EditLook, FramePaintCoversTheWholeRing) {
     }
 }
 
-// A repaint copies the frame and bars kept from the last paint only while the ground behind them
-// is the same: a new ground shows at once in the ring and under the bar's track.
+// A repaint copies the frame, bars and combo box kept from the last paint only while the ground
+// behind them is the same: a new ground shows at once in the ring, under the bar's track and
+// inside the box's frame.
 TEST(EditLook, KeptLooksFollowTheGround) {
     EditWindow w(0);
     const HWND edit = w.Child(kScrollingEdit);
+    const HWND box = w.Child(kDropDown);
     const HWND bar = EditOf(edit)->verticalOverlay;
     ASSERT_NE(bar, nullptr);
     const SIZE size = WindowSize(edit);
@@ -124,6 +126,8 @@ TEST(EditLook, KeptLooksFollowTheGround) {
         // The track's gradient is translucent: the ground's green shows through it.
         const int green = GetGValue(PixelOf(bar, inTrack));
         EXPECT_NEAR(green, GetGValue(ground) + (255 - GetGValue(ground)) / 2, 70) << Hex(ground);
+        PaintComboBox(box, false);
+        ExpectNear(WindowPixelOf(box, {2, 1}), ground, "inside the box's frame");
     }
 }
 
