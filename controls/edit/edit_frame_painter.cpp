@@ -6,7 +6,11 @@
 #include "draw/color_convert.h"
 #include "draw/solid_brush_object.h"
 #include "controls/common/scoped_snapshot.h"
+#include "skin/background_snapshot.h"
 #include "skin/skin_settings.h"
+
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -27,6 +31,16 @@ void DrawFrame(GraphicsObject& g, float w, float h, bool hot, bool focused) {
     }
 }
 
+// Everything the frame's look is made of.
+std::vector<std::uint32_t> FramePrint(HWND edit, int width, int height, bool hot, bool focused) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(edit, RECT{0, 0, width, height});
+    if (print.empty()) return print;
+    const SkinSettings& skin = Skin();
+    print.insert(print.end(), {hot, focused, skin.controlOverlayEnabled, static_cast<std::uint32_t>(skin.controlOverlayAlpha),
+                               Accent(255)});
+    return print;
+}
+
 }  // namespace
 
 std::uint32_t WhiteLayer() {
@@ -34,11 +48,19 @@ std::uint32_t WhiteLayer() {
 }
 
 bool PaintEditFrame(HWND edit, bool hot) {
-    const EditEntry* entry = EditOf(edit);
+    EditEntry* entry = EditOf(edit);
     RECT window;
     if (!entry || !GetWindowRect(edit, &window)) return false;
     const int width = window.right - window.left, height = window.bottom - window.top;
     const RECT client = ClientRectInWindow(edit);
+    WholeWindowDC dc(edit);
+    if (!dc.Get()) return false;
+    ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+    std::vector<std::uint32_t> print = FramePrint(edit, width, height, hot, entry->focused);
+    if (const HDC kept = entry->frameLook.Matching(print)) {
+        BitBlt(dc.Get(), 0, 0, width, height, kept, 0, 0, SRCCOPY);
+        return true;
+    }
     SnapshotCanvas canvas(edit, width, height);
     if (!canvas.Ready()) return false;
     GraphicsObject& g = canvas.Graphics();
@@ -53,10 +75,8 @@ bool PaintEditFrame(HWND edit, bool hot) {
         if (layer.Create(WhiteLayer())) g.FillRectangle(layer, 0, 0, w, h);
     }
     DrawFrame(g, w, h, hot, entry->focused);
-    WholeWindowDC dc(edit);
-    if (!dc.Get()) return false;
-    ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
     canvas.Present(dc.Get());
+    entry->frameLook.Keep(canvas.Dc(), width, height, std::move(print));
     return true;
 }
 

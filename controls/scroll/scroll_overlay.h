@@ -2,11 +2,10 @@
 // Simulated scroll bars: a disabled child window over each native bar of an edit or list
 // control, painting a translucent accent-tinted bar over the skinned background. The native bar
 // underneath does all the scrolling; the overlay reads its geometry at every paint.
+#include "controls/common/kept_look.h"
 #include "skin/control_array.h"
 
 #include <windows.h>
-
-#include <memory>
 
 namespace lumbra {
 
@@ -14,8 +13,6 @@ enum class ScrollBarSide { kVertical, kHorizontal };
 
 // Which part of a bar the pointer is over.
 enum ScrollPart { kScrollNone = 0, kScrollThumb = 1, kScrollFirstArrow = 3, kScrollSecondArrow = 4 };
-
-class KeptBarLook;
 
 // Hit rectangles of one overlay in its own coordinates, inclusive on all four sides. Before the
 // overlay's first paint they hold no point.
@@ -34,8 +31,8 @@ struct ScrollingElement : ControlElement {
     ScrollPartRects horizontalParts;
     ScrollPart verticalLit = kScrollNone;  // the part the last paint of the vertical overlay lit
     ScrollPart horizontalLit = kScrollNone;
-    std::shared_ptr<KeptBarLook> verticalLook;  // made by the overlay's first paint
-    std::shared_ptr<KeptBarLook> horizontalLook;
+    KeptLook verticalLook;  // each overlay's last paint
+    KeptLook horizontalLook;
 };
 
 // The element of a registered control: in its owner's `edits` when its class is "Edit", else in

@@ -1,5 +1,4 @@
 #include "controls/common/arrow_pictures.h"
-#include "controls/scroll/kept_bar_look.h"
 #include "controls/common/paint_layers.h"
 #include "controls/scroll/scroll_bar_geometry.h"
 #include "controls/scroll/scroll_overlay.h"
@@ -8,12 +7,11 @@
 #include "draw/graphics_object.h"
 #include "skin/background_snapshot.h"
 #include "skin/kept_picture.h"
-#include "skin/skin_settings.h"
 
 #include <cmath>
-#include <memory>
-#include <utility>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -62,6 +60,21 @@ void PaintBar(GraphicsObject& g, ScrollBarSide side, const ScrollBarGeometry& ba
                      vertical ? ArrowDownPicture() : ArrowRightPicture());
 }
 
+// Everything an overlay's look is made of: the background behind it, the native bar it copies,
+// the lit part and the accent.
+std::vector<std::uint32_t> LookPrint(HWND overlay, ScrollBarSide side, int width, int height, const SCROLLBARINFO& info,
+                                     ScrollPart part) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(overlay, RECT{0, 0, width, height});
+    if (print.empty()) return print;
+    print.insert(print.end(), {static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(part),
+                               static_cast<std::uint32_t>(Accent(255))});
+    AddToPrint(print, info.rcScrollBar);
+    print.insert(print.end(), {static_cast<std::uint32_t>(info.dxyLineButton), static_cast<std::uint32_t>(info.xyThumbTop),
+                               static_cast<std::uint32_t>(info.xyThumbBottom)});
+    print.insert(print.end(), std::begin(info.rgstate), std::end(info.rgstate));
+    return print;
+}
+
 }  // namespace
 
 void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
@@ -76,28 +89,21 @@ void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
     const SCROLLBARINFO info = ReadScrollBar(control, side);
     const ScrollBarGeometry bar = MeasureScrollBar(side, w, h, info);
     (vertical ? entry->verticalParts : entry->horizontalParts) = bar.parts;
+
+    KeptLook& look = vertical ? entry->verticalLook : entry->horizontalLook;
+    std::vector<std::uint32_t> print = LookPrint(overlay, side, w, h, info, part);
+    if (const HDC kept = look.Matching(print)) {
+        WindowDC screen(overlay);
+        BitBlt(screen.Get(), 0, 0, w, h, kept, 0, 0, SRCCOPY);
+    } else {
+        SnapshotCanvas canvas(overlay, w, h);
+        if (!canvas.Ready()) return;
+        PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
+        WindowDC screen(overlay);
+        canvas.Present(screen.Get());
+        look.Keep(canvas.Dc(), w, h, std::move(print));
+    }
     (vertical ? entry->verticalLit : entry->horizontalLit) = part;
-
-    std::shared_ptr<KeptBarLook>& look = vertical ? entry->verticalLook : entry->horizontalLook;
-    if (!look) look = std::make_shared<KeptBarLook>();
-    BarLookKey key{.width = w,
-                   .height = h,
-                   .thickness = vertical ? info.rcScrollBar.right - info.rcScrollBar.left
-                                         : info.rcScrollBar.bottom - info.rcScrollBar.top,
-                   .thumbTop = info.xyThumbTop,
-                   .thumbBottom = info.xyThumbBottom,
-                   .thumbShown = bar.thumbShown,
-                   .lit = part,
-                   .accent = Skin().accentColour,
-                   .background = BackgroundFingerprint(overlay, RECT{0, 0, w, h})};
-    WindowDC screen(overlay);
-    if (look->PresentIfSame(key, screen.Get())) return;
-
-    SnapshotCanvas canvas(overlay, w, h);
-    if (!canvas.Ready()) return;
-    PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
-    canvas.Present(screen.Get());
-    look->Keep(std::move(key), canvas.Dc());
 }
 
 void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {

@@ -1,6 +1,7 @@
 // What the edit frame and the combo-box painter put on the screen at a few telling points. In
 // plain mode the ring lies on opaque white, so each look has one expected colour; the drawing
 // library's blending may differ a little between platforms, hence the tolerance.
+#include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/scoped_snapshot.h"
 #include "tests/controls/edit/edit_fixture.h"
@@ -101,6 +102,32 @@ TEST(EditLook, FramePaintCoversTheWholeRing) {
             }
         }
         EXPECT_EQ(marked, 0) << "child " << c;
+    }
+}
+
+// A repaint copies the frame, bars and combo box kept from the last paint only while the ground
+// behind them is the same: a new ground shows at once in the ring, under the bar's track and
+// inside the box's frame.
+TEST(EditLook, KeptLooksFollowTheGround) {
+    EditWindow w(0);
+    const HWND edit = w.Child(kScrollingEdit);
+    const HWND box = w.Child(kDropDown);
+    const HWND bar = EditOf(edit)->verticalOverlay;
+    ASSERT_NE(bar, nullptr);
+    const SIZE size = WindowSize(edit);
+    const POINT ring{size.cx / 3, 1};
+    RECT track;
+    GetClientRect(bar, &track);
+    const POINT inTrack{track.right / 2, track.bottom / 2};
+    for (const COLORREF ground : {RGB(30, 140, 40), RGB(200, 60, 180), RGB(30, 140, 40)}) {
+        w.FillBack(ground);
+        SendMessageW(edit, WM_NCPAINT, 1, 0);
+        ExpectNear(WindowPixelOf(edit, ring), ground, "ring");
+        // The track's gradient is translucent: the ground's green shows through it.
+        const int green = GetGValue(PixelOf(bar, inTrack));
+        EXPECT_NEAR(green, GetGValue(ground) + (255 - GetGValue(ground)) / 2, 70) << Hex(ground);
+        PaintComboBox(box, false);
+        ExpectNear(WindowPixelOf(box, {2, 1}), ground, "inside the box's frame");
     }
 }
 
