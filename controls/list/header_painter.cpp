@@ -2,6 +2,7 @@
 
 #include "controls/common/paint_layers.h"
 #include "controls/list/list_entry.h"
+#include "controls/common/kept_look.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/common/text_width.h"
 #include "draw/bitmap_object.h"
@@ -13,6 +14,7 @@
 #include "draw/solid_brush_object.h"
 #include "draw/text_cache.h"
 #include "skin/apply_window_skin.h"
+#include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
 #include "skin/replaced_procedure.h"
@@ -162,15 +164,40 @@ void PaintItem(GraphicsObject& g, const HeaderPaint& paint, const HeaderItem& it
 }
 
 // All items on one snapshot of the strip they cover, copied to target at once.
-void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
+struct Placed {
+    HeaderItem item;
+    int paintedWidth;
+    int number;  // 1-based, as hotItem and pressedItem count
+    ItemLook look;
+};
+
+// Everything the header's look is made of: the background behind it, its items and states, the
+// accent, the layer and the font.
+std::vector<std::uint32_t> LookPrint(HWND header, const HeaderPaint& paint, const std::vector<Placed>& items,
+                                     const RECT& strip) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(header, RECT{0, 0, strip.right, strip.bottom});
+    if (print.empty()) return print;
+    const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
+    const HeaderEntry& entry = paint.entry;
+    print.insert(print.end(), {Accent(255), WhiteLayer(), u(entry.hasButtons), u(entry.fontSize), u(entry.fontStyle),
+                               u(paint.margin), u(reinterpret_cast<std::uintptr_t>(paint.images)),
+                               u(paint.images ? ImageList_GetImageCount(paint.images) : 0)});
+    AddToPrint(print, entry.fontFace);
+    for (const Placed& placed : items) {
+        AddToPrint(print, placed.item.rect);
+        print.insert(print.end(), {u(placed.paintedWidth), u(placed.item.format), u(placed.item.image),
+                                   u(placed.look.hot), u(placed.look.pressed)});
+        AddToPrint(print, placed.item.text);
+    }
+    return print;
+}
+
+// All items on one snapshot of the strip they cover, copied to target at once; painted again only
+// when something of their look has changed.
+void PaintItems(HWND header, HeaderEntry& entry, HDC target) {
     const auto count = static_cast<int>(AskBelowSkin(header, &entry, HDM_GETITEMCOUNT));
     const HeaderPaint paint{entry, reinterpret_cast<HIMAGELIST>(AskBelowSkin(header, &entry, HDM_GETIMAGELIST)),
                             static_cast<int>(AskBelowSkin(header, &entry, HDM_GETBITMAPMARGIN))};
-    struct Placed {
-        HeaderItem item;
-        int paintedWidth;
-        int number;  // 1-based, as hotItem and pressedItem count
-    };
     std::vector<Placed> items;
     RECT strip{};
     for (int i = 1; i <= count; ++i) {
@@ -179,31 +206,37 @@ void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
         const RECT painted{item.rect.left, item.rect.top, item.rect.left + paintedWidth, item.rect.bottom};
         if (paintedWidth <= 0 || painted.bottom <= painted.top) continue;
         UnionRect(&strip, &strip, &painted);
-        items.push_back({std::move(item), paintedWidth, i});
+        const ItemLook look{entry.hot && entry.hasButtons && i == entry.hotItem, entry.hasButtons && i == entry.pressedItem};
+        items.push_back({std::move(item), paintedWidth, i, look});
     }
     if (IsRectEmpty(&strip)) return;
+    const auto present = [&](HDC picture) {
+        for (const Placed& placed : items) {
+            const RECT& r = placed.item.rect;
+            BitBlt(target, r.left, r.top, placed.paintedWidth, r.bottom - r.top, picture, r.left, r.top, SRCCOPY);
+        }
+    };
+    std::vector<std::uint32_t> print = LookPrint(header, paint, items, strip);
+    if (const HDC kept = entry.look.Matching(print)) {
+        present(kept);
+        return;
+    }
     // The snapshot starts at the header's origin, so items keep their own coordinates on it.
     const ScopedSnapshot snapshot(header, RECT{0, 0, strip.right, strip.bottom});
     if (!snapshot) return;
     {
         DibCanvas canvas(snapshot.Get());
         if (!canvas.Ready()) return;
-        for (const Placed& placed : items) {
-            const ItemLook look{entry.hot && entry.hasButtons && placed.number == entry.hotItem,
-                                entry.hasButtons && placed.number == entry.pressedItem};
-            PaintItem(canvas.Graphics(), paint, placed.item, placed.paintedWidth, look);
-        }
+        for (const Placed& placed : items) PaintItem(canvas.Graphics(), paint, placed.item, placed.paintedWidth, placed.look);
     }
-    for (const Placed& placed : items) {
-        const RECT& r = placed.item.rect;
-        BitBlt(target, r.left, r.top, placed.paintedWidth, r.bottom - r.top, snapshot.Get(), r.left, r.top, SRCCOPY);
-    }
+    present(snapshot.Get());
+    entry.look.Keep(snapshot.Get(), strip.right, strip.bottom, std::move(print));
 }
 
 }  // namespace
 
 void PaintHeader(int skinIndex, int number, HDC dc) {
-    const HeaderEntry* entry = HeaderAt(skinIndex, number);
+    HeaderEntry* entry = HeaderAt(skinIndex, number);
     if (!entry) return;
     if (dc) {
         PaintItems(entry->window, *entry, dc);

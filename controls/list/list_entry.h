@@ -1,6 +1,7 @@
 #pragma once
 // The elements of registered list controls and headers in their owner record's `lists` and
 // `headers` arrays, and how procedures and painters find them.
+#include "controls/common/kept_look.h"
 #include "controls/scroll/scroll_overlay.h"
 
 #include <windows.h>
@@ -31,6 +32,7 @@ struct HeaderEntry : ControlElement {
     std::wstring fontFace;   // empty: item texts are not drawn
     int fontStyle = 0;
     int fontSize = 0;        // em size in pixels
+    KeptLook look;           // the items' last paint
 };
 
 ListEntry* ListAt(int skinIndex, int number);
