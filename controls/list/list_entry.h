@@ -18,6 +18,7 @@ struct ListEntry : ScrollingElement {
     bool focused = false;
     bool hot = false;
     bool keyScrolling = false;  // an arrow key is held down in the control
+    KeptLook frameLook;         // the frame's last paint
 };
 
 // The header does not own its image list (a list view's header shows the list view's), so the

@@ -2,15 +2,19 @@
 
 #include "controls/common/paint_layers.h"
 #include "controls/list/list_entry.h"
+#include "controls/common/kept_look.h"
 #include "controls/common/overlaid_background.h"
 #include "controls/common/scoped_snapshot.h"
 #include "draw/graphics_object.h"
 #include "draw/pen_object.h"
 #include "draw/solid_brush_object.h"
+#include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -46,6 +50,19 @@ void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focuse
     }
 }
 
+// Everything the frame's look is made of: the background behind the window, where the client
+// lies, the state, the layer, the border setting and the accent.
+std::vector<std::uint32_t> LookPrint(HWND control, int width, int height, const RECT& client, bool hot,
+                                     bool focused) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(control, RECT{0, 0, width, height});
+    if (print.empty()) return print;
+    const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
+    AddToPrint(print, client);
+    print.insert(print.end(), {u(hot), u(focused), u(Skin().controlOverlayEnabled), u(Skin().controlOverlayAlpha),
+                               u(Skin().wideFocusBorder), Accent(255)});
+    return print;
+}
+
 }  // namespace
 
 bool HasListFrame(HWND control) {
@@ -54,7 +71,7 @@ bool HasListFrame(HWND control) {
 }
 
 bool PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::optional<bool> focused) {
-    const ListEntry* entry = ListAt(skinIndex, number);
+    ListEntry* entry = ListAt(skinIndex, number);
     if (!entry) return false;
     const HWND control = entry->window;
     // A combo box's list and a borderless control show nothing of a frame.
@@ -62,19 +79,29 @@ bool PaintListFrame(int skinIndex, int number, std::optional<bool> hot, std::opt
     RECT window{};
     GetWindowRect(control, &window);
     const int width = window.right - window.left, height = window.bottom - window.top;
+    const RECT client = ClientRectInWindow(control);
+    const bool lit = hot.value_or(entry->hot), focus = focused.value_or(entry->focused);
+    std::vector<std::uint32_t> print = LookPrint(control, width, height, client, lit, focus);
+    const auto present = [&](HDC picture) {
+        const WholeWindowDC target(control);
+        ExcludeClipRect(target.Get(), client.left, client.top, client.right, client.bottom);
+        BitBlt(target.Get(), 0, 0, width, height, picture, 0, 0, SRCCOPY);
+    };
+    if (const HDC kept = entry->frameLook.Matching(print)) {
+        present(kept);
+        return true;
+    }
     const ScopedSnapshot snapshot(control, RECT{0, 0, width, height});
     if (!snapshot) return false;
-    const RECT client = ClientRectInWindow(control);
     {
         DibCanvas canvas(snapshot.Get());
         GraphicsObject& g = canvas.Graphics();
         if (!canvas.Ready()) return false;
         PaintRing(g, width, height, client);
-        PaintBorder(g, width, height, hot.value_or(entry->hot), focused.value_or(entry->focused));
+        PaintBorder(g, width, height, lit, focus);
     }
-    const WholeWindowDC target(control);
-    ExcludeClipRect(target.Get(), client.left, client.top, client.right, client.bottom);
-    BitBlt(target.Get(), 0, 0, width, height, snapshot.Get(), 0, 0, SRCCOPY);
+    present(snapshot.Get());
+    entry->frameLook.Keep(snapshot.Get(), width, height, std::move(print));
     return true;
 }
 
