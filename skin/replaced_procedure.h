@@ -15,6 +15,17 @@ LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // through the skin costs its look-ups, which under Wine are round trips to the server.
 WNDPROC ProcedureBelowSkin(HWND window);
 
+// A question a painter asks its own registered control (a rectangle, a state, a text): sent
+// straight to the procedure beneath the skin's, which looks nothing up, when element is the
+// window's; else as a plain message.
+inline LRESULT AskBelowSkin(HWND window, const ControlElement* element, UINT message, WPARAM wParam = 0,
+                            LPARAM lParam = 0) {
+    if (element && element->window == window && element->oldWindowProc) {
+        return CallWindowProcW(element->oldWindowProc, window, message, wParam, lParam);
+    }
+    return SendMessageW(window, message, wParam, lParam);
+}
+
 // Replaces window's procedure by procedure, keeping the old one in "Hw_hProc"; returns the old one.
 WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure);
 

@@ -8,6 +8,8 @@
 #include "draw/text_cache.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -115,11 +117,24 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& lines, const Rec
     const StringFormatObject* format = Format(alignment, lineAlignment);
     if (!font || !format) return false;
     const int c = std::max(blur, 1);
-    BitmapObject glow;
+    const int width = static_cast<int>(layout.Width), height = static_cast<int>(layout.Height);
+    // The glow depends only on these, so a repaint draws the one made before.
+    const auto address = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+    std::vector<std::uint32_t> key{static_cast<std::uint32_t>(address(font)),
+                                   static_cast<std::uint32_t>(address(font) >> 32),
+                                   static_cast<std::uint32_t>(address(format)),
+                                   static_cast<std::uint32_t>(address(format) >> 32),
+                                   static_cast<std::uint32_t>(width),
+                                   static_cast<std::uint32_t>(height),
+                                   static_cast<std::uint32_t>(glowColour),
+                                   static_cast<std::uint32_t>(c)};
+    key.insert(key.end(), text.begin(), text.end());
     // A layout too small to shrink gets no glow, only the text.
-    if (MakeGlowLayer(glow, text, *font, *format, static_cast<int>(layout.Width), static_cast<int>(layout.Height),
-                      glowColour, c)) {
-        graphics.DrawImageRect(glow, layout.X - static_cast<float>(c) / 2, layout.Y - 0.6f * static_cast<float>(c),
+    const BitmapObject* glow = KeptLayer(key, [&](BitmapObject& layer) {
+        return MakeGlowLayer(layer, text, *font, *format, width, height, glowColour, c);
+    });
+    if (glow) {
+        graphics.DrawImageRect(*glow, layout.X - static_cast<float>(c) / 2, layout.Y - 0.6f * static_cast<float>(c),
                                layout.Width, layout.Height);
     }
     const int smoothing = graphics.GetSmoothingMode();

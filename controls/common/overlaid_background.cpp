@@ -42,6 +42,14 @@ RECT ClientRectInWindow(HWND window) {
     return RECT{left, top, left + client.right, top + client.bottom};
 }
 
+bool RingIsExact(HWND window) {
+    RECT outer{};
+    POINT origin{};
+    if (!GetWindowRect(window, &outer) || !ClientToScreen(window, &origin)) return false;
+    const RECT assumed = ClientRectInWindow(window);
+    return assumed.left == origin.x - outer.left && assumed.top == origin.y - outer.top;
+}
+
 HDC TakeOverlaidSnapshot(HWND window) {
     const RECT client = ClientRectInWindow(window);
     const HDC snapshot = TakeBackgroundSnapshot(window, client);

@@ -8,6 +8,9 @@ namespace lumbra {
 // The client rectangle in window coordinates, taken as centred in the window beside native
 // scroll bars 17 pixels thick.
 RECT ClientRectInWindow(HWND window);
+// True when that rectangle is where the platform has the client area, so that a painter covering
+// the window outside it covers the whole non-client area.
+bool RingIsExact(HWND window);
 
 // A background snapshot of that rectangle with the white layer over all of it; released with
 // ReleaseBackgroundSnapshot. Null when the control has no skinned background.

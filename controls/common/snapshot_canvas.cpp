@@ -21,10 +21,4 @@ void SnapshotCanvas::Present(HDC target) {
     BitBlt(target, 0, 0, width_, height_, snapshot_, 0, 0, SRCCOPY);
 }
 
-void SnapshotCanvas::PresentKeyed(HDC target, COLORREF key) {
-    if (!Ready()) return;
-    canvas_.reset();
-    TransparentBlt(target, 0, 0, width_, height_, snapshot_, 0, 0, width_, height_, key);
-}
-
 }  // namespace lumbra

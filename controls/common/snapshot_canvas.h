@@ -26,9 +26,6 @@ public:
     HDC Dc() const { return snapshot_; }
     // Ends the drawing and copies the picture to target at (0, 0).
     void Present(HDC target);
-    // The same, leaving the target's pixels wherever the picture has the colour key: the holes
-    // through which a control's own children show.
-    void PresentKeyed(HDC target, COLORREF key);
 
 private:
     HDC snapshot_ = nullptr;

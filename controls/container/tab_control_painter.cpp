@@ -12,6 +12,7 @@
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/window_properties.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
@@ -136,8 +137,10 @@ void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool select
     tab.pszText = text;
     tab.cchTextMax = 256;
     RECT item{};
-    if (!SendMessageW(look.tabControl, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab)) ||
-        !SendMessageW(look.tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item))) {
+    if (!AskBelowSkin(look.tabControl, look.container, TCM_GETITEMW, static_cast<WPARAM>(index),
+                      reinterpret_cast<LPARAM>(&tab)) ||
+        !AskBelowSkin(look.tabControl, look.container, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                      reinterpret_cast<LPARAM>(&item))) {
         return;
     }
     const PathObject outer =
@@ -178,8 +181,8 @@ void PaintTabControl(HWND tabControl, HDC target) {
     TabLook look{tabControl, SideOf(GetWindowLongPtrW(tabControl, GWL_STYLE)), container, std::nullopt};
     if (ownFill) look.paneFill = FillOf(*container);
 
-    const int count = static_cast<int>(SendMessageW(tabControl, TCM_GETITEMCOUNT, 0, 0));
-    const int selected = static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0));
+    const int count = static_cast<int>(AskBelowSkin(tabControl, container, TCM_GETITEMCOUNT));
+    const int selected = static_cast<int>(AskBelowSkin(tabControl, container, TCM_GETCURSEL));
     const RECT page = TabPageRect(tabControl);
     {
         DibCanvas canvas(target);
@@ -199,7 +202,7 @@ void PaintTabControl(HWND tabControl, HDC target) {
     RECT selectedRect{};
     const bool opensToPage = look.side == TabSide::kTop || look.side == TabSide::kLeft;
     if (ownFill && opensToPage && selected >= 0 &&
-        SendMessageW(tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(selected),
+        AskBelowSkin(tabControl, container, TCM_GETITEMRECT, static_cast<WPARAM>(selected),
                      reinterpret_cast<LPARAM>(&selectedRect))) {
         OpenJoint(tabControl, *container, target, JointOf(look.side, selectedRect));
     }

@@ -15,10 +15,12 @@
 #include "skin/frame_dc.h"
 #include "skin/kept_picture.h"
 #include "skin/window_properties.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -121,18 +123,18 @@ void PaintDropArrow(GraphicsObject& g, const ToolbarButton& b) {
                     static_cast<float>(arrow.Height()));
 }
 
-std::wstring ButtonText(HWND toolbar, int command) {
-    const auto length = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command), 0);
+std::wstring ButtonText(HWND toolbar, const ToolbarEntry& entry, int command) {
+    const auto length = AskBelowSkin(toolbar, &entry, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command));
     if (length <= 0) return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command),
+    const auto copied = AskBelowSkin(toolbar, &entry, TB_GETBUTTONTEXTW, static_cast<WPARAM>(command),
                                      reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }
 
 void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const ToolbarButton& b, SIZE icon) {
-    const std::wstring text = ButtonText(toolbar, b.info.idCommand);
+    const std::wstring text = ButtonText(toolbar, entry, b.info.idCommand);
     if (text.empty()) return;
     const COLORREF colour = b.Greyed() ? 0x808080
                                        : static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(
@@ -149,55 +151,85 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
     g.DrawStringW(text, *font, ink, layout, *format);
 }
 
-}  // namespace
-
-void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot) {
-    const ToolbarEntry* entry = ToolbarOf(toolbar);
-    ToolbarButton b;
+// A button as the toolbar reports it; false for a hidden one or one it cannot tell.
+bool ReadButton(const ToolbarEntry& entry, int index, bool list, bool hot, ToolbarButton& b) {
+    const HWND toolbar = entry.window;
     RECT rect{};
-    if (!entry || !target ||
-        !SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b.info)) ||
-        !SendMessageW(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)) ||
+    if (!AskBelowSkin(toolbar, &entry, TB_GETBUTTON, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&b.info)) ||
+        !AskBelowSkin(toolbar, &entry, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)) ||
         (b.info.fsState & TBSTATE_HIDDEN)) {
-        return;
+        return false;
     }
     b.x = static_cast<float>(rect.left);
     b.y = static_cast<float>(rect.top);
     b.w = static_cast<float>(rect.right - rect.left);
     b.h = static_cast<float>(rect.bottom - rect.top);
-    b.list = (SendMessageW(toolbar, TB_GETSTYLE, 0, 0) & TBSTYLE_LIST) != 0;
+    b.list = list;
     b.hot = hot;
-    const auto images = static_cast<HIMAGELIST>(GetPropW(toolbar, kPropBackgroundBitmap));
-    const ScopedIcon icon(images && b.info.iBitmap >= 0 ? ImageList_GetIcon(images, b.info.iBitmap, ILD_TRANSPARENT)
-                                                        : nullptr);
-    const SIZE iconSize = IconSize(icon.Get());
-    RECT client{};
-    GetClientRect(toolbar, &client);
-    {
-        DibCanvas canvas(target);
-        GraphicsObject& g = canvas.Graphics();
-        if (!canvas.Ready()) return;
-        const PathObject shape = RoundedPath(b.x, b.y, b.w, b.h, 5);
-        PaintFace(g, b, shape);
-        PaintOutline(g, b, shape);
-        if (b.Separator()) PaintSeparator(g, b, index, static_cast<float>(client.right));
-    }
-    PaintIcon(target, b, icon.Get(), iconSize);
-    DibCanvas canvas(target);
-    GraphicsObject& g = canvas.Graphics();
-    if (!canvas.Ready()) return;
-    PaintDropArrow(g, b);
-    PaintText(g, toolbar, *entry, b, iconSize);
+    return true;
 }
 
+// Every icon of an image list has the list's size.
+SIZE ImageSize(HIMAGELIST images) {
+    int cx = 0, cy = 0;
+    if (!images || !ImageList_GetIconSize(images, &cx, &cy)) return SIZE{0, 0};
+    return SIZE{cx, cy};
+}
+
+}  // namespace
+
+// Buttons never overlap: their faces, then their icons, then their arrows and captions, each
+// layer for all buttons on one surface.
 void PaintToolbar(HWND toolbar) {
+    const ToolbarEntry* entry = ToolbarOf(toolbar);
     RECT client{};
     GetClientRect(toolbar, &client);
     const ScopedSnapshot snapshot(toolbar, client);
-    if (!snapshot.Get()) return;
-    const int count = static_cast<int>(SendMessageW(toolbar, TB_BUTTONCOUNT, 0, 0));
-    const int hot = static_cast<int>(SendMessageW(toolbar, TB_GETHOTITEM, 0, 0));
-    for (int i = 0; i < count; ++i) PaintToolbarButton(toolbar, i, snapshot.Get(), i == hot);
+    if (!entry || !snapshot.Get()) return;
+    const int count = static_cast<int>(AskBelowSkin(toolbar, entry, TB_BUTTONCOUNT));
+    const int hot = static_cast<int>(AskBelowSkin(toolbar, entry, TB_GETHOTITEM));
+    const bool list = (AskBelowSkin(toolbar, entry, TB_GETSTYLE) & TBSTYLE_LIST) != 0;
+    const auto images = static_cast<HIMAGELIST>(GetPropW(toolbar, kPropBackgroundBitmap));
+    const SIZE imageSize = ImageSize(images);
+    const int imageCount = images ? ImageList_GetImageCount(images) : 0;
+    struct Shown {
+        ToolbarButton button;
+        int index;
+        SIZE iconSize;
+    };
+    std::vector<Shown> buttons;
+    for (int i = 0; i < count; ++i) {
+        ToolbarButton b;
+        if (!ReadButton(*entry, i, list, i == hot, b)) continue;
+        const bool hasIcon = b.info.iBitmap >= 0 && b.info.iBitmap < imageCount;
+        buttons.push_back({b, i, hasIcon ? imageSize : SIZE{0, 0}});
+    }
+    {
+        DibCanvas canvas(snapshot.Get());
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
+        for (const Shown& shown : buttons) {
+            const ToolbarButton& b = shown.button;
+            const PathObject shape = RoundedPath(b.x, b.y, b.w, b.h, 5);
+            PaintFace(g, b, shape);
+            PaintOutline(g, b, shape);
+            if (b.Separator()) PaintSeparator(g, b, shown.index, static_cast<float>(client.right));
+        }
+    }
+    for (const Shown& shown : buttons) {
+        if (shown.iconSize.cx <= 0 || !ShowsIcon(shown.button)) continue;
+        const ScopedIcon icon(ImageList_GetIcon(images, shown.button.info.iBitmap, ILD_TRANSPARENT));
+        PaintIcon(snapshot.Get(), shown.button, icon.Get(), shown.iconSize);
+    }
+    {
+        DibCanvas canvas(snapshot.Get());
+        GraphicsObject& g = canvas.Graphics();
+        if (!canvas.Ready()) return;
+        for (const Shown& shown : buttons) {
+            PaintDropArrow(g, shown.button);
+            PaintText(g, toolbar, *entry, shown.button, shown.iconSize);
+        }
+    }
     const FrameDC frame(toolbar, nullptr);
     BitBlt(frame.Get(), 0, 0, client.right, client.bottom, snapshot.Get(), 0, 0, SRCCOPY);
 }

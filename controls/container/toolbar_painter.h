@@ -6,7 +6,5 @@ namespace lumbra {
 
 // Composes all buttons and copies them to the toolbar's frame DC.
 void PaintToolbar(HWND toolbar);
-// One button into target, a snapshot of the toolbar's client area.
-void PaintToolbarButton(HWND toolbar, int index, HDC target, bool hot);
 
 }  // namespace lumbra

@@ -10,15 +10,19 @@
 #include "draw/string_format_object.h"
 #include "controls/common/scoped_snapshot.h"
 #include "skin/apply_window_skin.h"
+#include "skin/background_snapshot.h"
 #include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace lumbra {
 namespace {
 
-constexpr COLORREF kHoleKey = RGB(255, 0, 255);
 constexpr int kButtonWidth = 17;
 
 RECT RectInBox(HWND child, const RECT& box) {
@@ -29,21 +33,17 @@ RECT RectInBox(HWND child, const RECT& box) {
 }
 
 // Where the box's children show through: all of them (the list inset by its border) in a simple
-// box, the edit of an editable drop-down. A hole stops inside the frame: a frame line drawn over
-// the key colour would be copied tinted with it.
-void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) {
-    SolidBrushObject key;
-    if (!key.Create(ColorRefToArgb(kHoleKey))) return;
+// box, the edit of an editable drop-down. A hole stops inside the frame.
+std::vector<RECT> Holes(HWND box, const RECT& boxRect, LONG_PTR style) {
+    std::vector<RECT> holes;
     const RECT inside{1, 1, boxRect.right - boxRect.left - 1, boxRect.bottom - boxRect.top - 1};
     const auto cut = [&](RECT hole) {
-        if (IntersectRect(&hole, &hole, &inside)) {
-            g.FillRectangleI(key, hole.left, hole.top, hole.right - hole.left, hole.bottom - hole.top);
-        }
+        if (IntersectRect(&hole, &hole, &inside)) holes.push_back(hole);
     };
     HWND child = GetWindow(box, GW_CHILD);
     if (!(style & CBS_SIMPLE)) {
         if (child) cut(RectInBox(child, boxRect));
-        return;
+        return holes;
     }
     for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
         // A hidden child (such as a list's idle simulated bar) paints nothing into its hole.
@@ -52,6 +52,12 @@ void CutHoles(GraphicsObject& g, HWND box, const RECT& boxRect, LONG_PTR style) 
         if (ClassNameOf(child) == L"ComboLBox") InflateRect(&r, -2, -2);
         cut(r);
     }
+    return holes;
+}
+
+// The box's picture reaches the screen around its holes, leaving what the children painted there.
+void ExcludeHoles(HDC dc, const std::vector<RECT>& holes) {
+    for (const RECT& hole : holes) ExcludeClipRect(dc, hole.left, hole.top, hole.right, hole.bottom);
 }
 
 void DrawArrow(GraphicsObject& g, float bx, float by, float bw, float bh) {
@@ -70,11 +76,16 @@ void DrawDropButton(GraphicsObject& g, int width, int height, bool hot) {
     DrawArrow(g, bx, by, bw, bh);
 }
 
+std::uint32_t TextColour(HWND box) {
+    return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(box, kPropTextColour)));
+}
+
+bool IsDropDownList(LONG_PTR style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+
 // A drop-down list has no edit: the skin shows its current text.
-void DrawSelectionText(GraphicsObject& g, HWND box, int width, int height) {
-    const std::wstring text = WindowTextOf(box);
+void DrawSelectionText(GraphicsObject& g, HWND box, const std::wstring& text, int width, int height) {
     if (text.empty()) return;
-    const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(box, kPropTextColour)));
+    const std::uint32_t colour = TextColour(box);
     constexpr int kPixelUnit = 2;
     const FontObject* font = FontForText(kDesignFace, 12, 0, kPixelUnit, text);
     SolidBrushObject ink;
@@ -84,32 +95,54 @@ void DrawSelectionText(GraphicsObject& g, HWND box, int width, int height) {
     g.DrawStringW(text, *font, ink, layout, StringFormatObject());
 }
 
+// Everything the box's look is made of.
+std::vector<std::uint32_t> LookPrint(HWND box, int width, int height, LONG_PTR style, bool hot, bool focused,
+                                     const std::wstring& text) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(box, RECT{0, 0, width, height});
+    if (print.empty()) return print;
+    const SkinSettings& skin = Skin();
+    print.insert(print.end(), {static_cast<std::uint32_t>(style), hot, focused, skin.controlOverlayEnabled,
+                               static_cast<std::uint32_t>(skin.controlOverlayAlpha), Accent(255), TextColour(box)});
+    AddToPrint(print, text);
+    return print;
+}
+
 }  // namespace
 
 void PaintComboBox(HWND comboBox, bool hot, std::optional<bool> focused) {
-    const ComboEntry* entry = ComboOf(comboBox);
+    ComboEntry* entry = ComboOf(comboBox);
     RECT box;
     if (!entry || !GetWindowRect(comboBox, &box)) return;
     const int width = box.right - box.left, height = box.bottom - box.top;
     const LONG_PTR style = GetWindowLongPtrW(comboBox, GWL_STYLE);
+    const bool lit = hot || focused.value_or(entry->focused);
+    const std::wstring text = IsDropDownList(style) ? WindowTextOf(comboBox) : std::wstring();
+    WholeWindowDC dc(comboBox);
+    if (!dc.Get()) return;
+    ExcludeHoles(dc.Get(), Holes(comboBox, box, style));
+    std::vector<std::uint32_t> print = LookPrint(comboBox, width, height, style, hot, lit, text);
+    if (const HDC kept = entry->look.Matching(print)) {
+        BitBlt(dc.Get(), 0, 0, width, height, kept, 0, 0, SRCCOPY);
+        return;
+    }
     SnapshotCanvas canvas(comboBox, width, height);
     if (!canvas.Ready()) return;
     GraphicsObject& g = canvas.Graphics();
-    {
+    // A white layer of alpha 0 changes no pixel.
+    if (!Skin().controlOverlayEnabled || (Skin().controlOverlayAlpha & 0xFF)) {
         SolidBrushObject ground;
         if (ground.Create(Skin().controlOverlayEnabled ? WhiteLayer() : 0xFFFFFFFF)) {
             g.FillRectangle(ground, 0, 0, static_cast<float>(width), static_cast<float>(height));
         }
     }
-    CutHoles(g, comboBox, box, style);
     Stroke(g, RectanglePath(0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1)),
-           hot || focused.value_or(entry->focused) ? Accent(200) : ColorRefToArgb(0, 80));
+           lit ? Accent(200) : ColorRefToArgb(0, 80));
     if (style & CBS_DROPDOWN) {
         DrawDropButton(g, width, height, hot);
-        if ((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) DrawSelectionText(g, comboBox, width, height);
+        if (IsDropDownList(style)) DrawSelectionText(g, comboBox, text, width, height);
     }
-    WholeWindowDC dc(comboBox);
-    if (dc.Get()) canvas.PresentKeyed(dc.Get(), kHoleKey);
+    canvas.Present(dc.Get());
+    entry->look.Keep(canvas.Dc(), width, height, std::move(print));
 }
 
 }  // namespace lumbra

@@ -12,10 +12,12 @@ namespace lumbra {
 struct EditEntry : ScrollingElement {
     bool focused = false;
     bool pressed = false;  // a selection is being dragged
+    KeptLook frameLook;    // the frame's last paint
 };
 
 struct ComboEntry : ControlElement {
     bool focused = false;
+    KeptLook look;  // the box's last paint
 };
 
 // The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr

@@ -9,8 +9,9 @@
 namespace lumbra {
 
 // The edit's non-client ring: its thin frame, hot (three rectangles), focused (accent) or plain.
-// An edit without a border has an empty ring and shows nothing of it.
-void PaintEditFrame(HWND edit, bool hot);
+// An edit without a border has an empty ring and shows nothing of it. False when nothing was
+// painted: the edit is not skinned or has no skinned background.
+bool PaintEditFrame(HWND edit, bool hot);
 
 // The whole combo box but for holes where its child windows paint themselves. focused: the
 // element's own state unless given.

@@ -53,10 +53,15 @@ LRESULT OnEraseBackground(HWND window, WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-// The platform paints the ring first (border, native bars); the skin's frame and bars go over it.
+// The skin's frame covers the whole ring and its overlays the native bars, so the platform's own
+// painting of them (themed bars cost several times the rest of a repaint) is left out. Where the
+// skin cannot cover all of it, the platform paints first and the skin goes over it.
 LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
-    PaintEditFrame(window, false);
+    LRESULT result = 0;
+    if (!RingIsExact(window) || !OverlaysCoverBars(window) || !PaintEditFrame(window, false)) {
+        result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+        PaintEditFrame(window, false);
+    }
     RepaintScrollOverlays(window);
     return result;
 }

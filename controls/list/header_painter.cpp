@@ -2,6 +2,7 @@
 
 #include "controls/common/paint_layers.h"
 #include "controls/list/list_entry.h"
+#include "controls/common/kept_look.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/common/text_width.h"
 #include "draw/bitmap_object.h"
@@ -13,13 +14,17 @@
 #include "draw/solid_brush_object.h"
 #include "draw/text_cache.h"
 #include "skin/apply_window_skin.h"
+#include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_settings.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -35,15 +40,16 @@ struct HeaderItem {
     int image = 0;
 };
 
-HeaderItem ReadItem(HWND header, int index) {
+HeaderItem ReadItem(const HeaderEntry& entry, int index) {
+    const HWND header = entry.window;
     HeaderItem item;
-    SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item.rect));
+    AskBelowSkin(header, &entry, HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item.rect));
     wchar_t text[260] = {};
     HDITEMW read{};
     read.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_LPARAM | HDI_BITMAP | HDI_IMAGE;
     read.pszText = text;
     read.cchTextMax = static_cast<int>(std::size(text));
-    if (SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&read))) {
+    if (AskBelowSkin(header, &entry, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&read))) {
         item.text = read.pszText ? read.pszText : L"";
         item.format = read.fmt;
         item.image = read.iImage;
@@ -113,9 +119,8 @@ void PaintGround(GraphicsObject& g, const HeaderEntry& entry, float width, float
 }
 
 // The icon (from the header's image list, which stays its owner's) and the text after it.
-void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, const HeaderItem& item, int width,
-                      int height, int margin) {
-    const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, 0, 0));
+void PaintIconAndText(GraphicsObject& g, HIMAGELIST images, const HeaderEntry& entry, const HeaderItem& item,
+                      int width, int height, int margin) {
     const HICON icon =
         (item.format & HDF_IMAGE) && images ? ImageList_GetIcon(images, item.image, ILD_TRANSPARENT) : nullptr;
     BitmapObject picture;
@@ -138,38 +143,100 @@ void PaintIconAndText(GraphicsObject& g, HWND header, const HeaderEntry& entry, 
     g.DrawStringW(item.text, *font, ink, box, *format);
 }
 
-void PaintItem(HWND header, const HeaderEntry& entry, const HeaderItem& item, int paintedWidth, ItemLook look,
-               int margin, HDC target) {
+// What the header's paint reads once for all its items.
+struct HeaderPaint {
+    const HeaderEntry& entry;
+    HIMAGELIST images;
+    int margin;
+};
+
+// In the item's own coordinates, clipped to it.
+void PaintItem(GraphicsObject& g, const HeaderPaint& paint, const HeaderItem& item, int paintedWidth, ItemLook look) {
     const RECT& r = item.rect;
     const int w = r.right - r.left, h = r.bottom - r.top;
-    const ScopedSnapshot snapshot(header, RECT{r.left, r.top, r.left + paintedWidth, r.top + h});
+    g.ResetTransform();
+    g.TranslateTransform(static_cast<float>(r.left), static_cast<float>(r.top));
+    g.SetClipRectI(0, 0, paintedWidth, h);
+    PaintGround(g, paint.entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
+                static_cast<float>(h), look);
+    PaintIconAndText(g, paint.images, paint.entry, item, w, h, paint.margin);
+    g.ResetClip();
+}
+
+// All items on one snapshot of the strip they cover, copied to target at once.
+struct Placed {
+    HeaderItem item;
+    int paintedWidth;
+    int number;  // 1-based, as hotItem and pressedItem count
+    ItemLook look;
+};
+
+// Everything the header's look is made of: the background behind it, its items and states, the
+// accent, the layer and the font.
+std::vector<std::uint32_t> LookPrint(HWND header, const HeaderPaint& paint, const std::vector<Placed>& items,
+                                     const RECT& strip) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(header, RECT{0, 0, strip.right, strip.bottom});
+    if (print.empty()) return print;
+    const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
+    const HeaderEntry& entry = paint.entry;
+    print.insert(print.end(), {Accent(255), WhiteLayer(), u(entry.hasButtons), u(entry.fontSize), u(entry.fontStyle),
+                               u(paint.margin), u(reinterpret_cast<std::uintptr_t>(paint.images)),
+                               u(paint.images ? ImageList_GetImageCount(paint.images) : 0)});
+    AddToPrint(print, entry.fontFace);
+    for (const Placed& placed : items) {
+        AddToPrint(print, placed.item.rect);
+        print.insert(print.end(), {u(placed.paintedWidth), u(placed.item.format), u(placed.item.image),
+                                   u(placed.look.hot), u(placed.look.pressed)});
+        AddToPrint(print, placed.item.text);
+    }
+    return print;
+}
+
+// All items on one snapshot of the strip they cover, copied to target at once; painted again only
+// when something of their look has changed.
+void PaintItems(HWND header, HeaderEntry& entry, HDC target) {
+    const auto count = static_cast<int>(AskBelowSkin(header, &entry, HDM_GETITEMCOUNT));
+    const HeaderPaint paint{entry, reinterpret_cast<HIMAGELIST>(AskBelowSkin(header, &entry, HDM_GETIMAGELIST)),
+                            static_cast<int>(AskBelowSkin(header, &entry, HDM_GETBITMAPMARGIN))};
+    std::vector<Placed> items;
+    RECT strip{};
+    for (int i = 1; i <= count; ++i) {
+        HeaderItem item = ReadItem(entry, i - 1);
+        const int paintedWidth = PaintedWidth(header, item.rect, i == count);
+        const RECT painted{item.rect.left, item.rect.top, item.rect.left + paintedWidth, item.rect.bottom};
+        if (paintedWidth <= 0 || painted.bottom <= painted.top) continue;
+        UnionRect(&strip, &strip, &painted);
+        const ItemLook look{entry.hot && entry.hasButtons && i == entry.hotItem, entry.hasButtons && i == entry.pressedItem};
+        items.push_back({std::move(item), paintedWidth, i, look});
+    }
+    if (IsRectEmpty(&strip)) return;
+    const auto present = [&](HDC picture) {
+        for (const Placed& placed : items) {
+            const RECT& r = placed.item.rect;
+            BitBlt(target, r.left, r.top, placed.paintedWidth, r.bottom - r.top, picture, r.left, r.top, SRCCOPY);
+        }
+    };
+    std::vector<std::uint32_t> print = LookPrint(header, paint, items, strip);
+    if (const HDC kept = entry.look.Matching(print)) {
+        present(kept);
+        return;
+    }
+    // The snapshot starts at the header's origin, so items keep their own coordinates on it.
+    const ScopedSnapshot snapshot(header, RECT{0, 0, strip.right, strip.bottom});
     if (!snapshot) return;
     {
         DibCanvas canvas(snapshot.Get());
-        GraphicsObject& g = canvas.Graphics();
         if (!canvas.Ready()) return;
-        PaintGround(g, entry, static_cast<float>(w), static_cast<float>(paintedWidth), static_cast<float>(r.top),
-                    static_cast<float>(h), look);
-        PaintIconAndText(g, header, entry, item, w, h, margin);
+        for (const Placed& placed : items) PaintItem(canvas.Graphics(), paint, placed.item, placed.paintedWidth, placed.look);
     }
-    BitBlt(target, r.left, r.top, paintedWidth, h, snapshot.Get(), 0, 0, SRCCOPY);
-}
-
-void PaintItems(HWND header, const HeaderEntry& entry, HDC target) {
-    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    const auto margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-    for (int i = 1; i <= count; ++i) {
-        const HeaderItem item = ReadItem(header, i - 1);
-        const ItemLook look{entry.hot && entry.hasButtons && i == entry.hotItem,
-                            entry.hasButtons && i == entry.pressedItem};
-        PaintItem(header, entry, item, PaintedWidth(header, item.rect, i == count), look, margin, target);
-    }
+    present(snapshot.Get());
+    entry.look.Keep(snapshot.Get(), strip.right, strip.bottom, std::move(print));
 }
 
 }  // namespace
 
 void PaintHeader(int skinIndex, int number, HDC dc) {
-    const HeaderEntry* entry = HeaderAt(skinIndex, number);
+    HeaderEntry* entry = HeaderAt(skinIndex, number);
     if (!entry) return;
     if (dc) {
         PaintItems(entry->window, *entry, dc);
@@ -183,10 +250,10 @@ int HeaderItemAt(int skinIndex, int number, LPARAM lParam) {
     const HeaderEntry* entry = HeaderAt(skinIndex, number);
     if (!entry) return 0;
     const int x = static_cast<short>(LOWORD(lParam));
-    const auto count = static_cast<int>(SendMessageW(entry->window, HDM_GETITEMCOUNT, 0, 0));
+    const auto count = static_cast<int>(AskBelowSkin(entry->window, entry, HDM_GETITEMCOUNT));
     for (int i = 1; i <= count; ++i) {
         RECT r{};
-        SendMessageW(entry->window, HDM_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&r));
+        AskBelowSkin(entry->window, entry, HDM_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&r));
         if (r.left + kDividerZone <= x && x <= r.right - kDividerZone) return i;
     }
     return 0;

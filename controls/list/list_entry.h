@@ -1,6 +1,7 @@
 #pragma once
 // The elements of registered list controls and headers in their owner record's `lists` and
 // `headers` arrays, and how procedures and painters find them.
+#include "controls/common/kept_look.h"
 #include "controls/scroll/scroll_overlay.h"
 
 #include <windows.h>
@@ -17,6 +18,7 @@ struct ListEntry : ScrollingElement {
     bool focused = false;
     bool hot = false;
     bool keyScrolling = false;  // an arrow key is held down in the control
+    KeptLook frameLook;         // the frame's last paint
 };
 
 // The header does not own its image list (a list view's header shows the list view's), so the
@@ -31,6 +33,7 @@ struct HeaderEntry : ControlElement {
     std::wstring fontFace;   // empty: item texts are not drawn
     int fontStyle = 0;
     int fontSize = 0;        // em size in pixels
+    KeptLook look;           // the items' last paint
 };
 
 ListEntry* ListAt(int skinIndex, int number);

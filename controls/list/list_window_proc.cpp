@@ -94,10 +94,14 @@ LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lPara
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 
+// The skin's frame covers all of the window outside the client, the native bars too (their
+// overlays lie over them): the platform's frame is drawn only where the skin paints none, or
+// where the client is not where the frame takes it to be.
 LRESULT OnNonClientPaint(HWND window, WPARAM wParam, LPARAM lParam) {
-    DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     const ListRef ref = RefOf(window);
-    PaintListFrame(ref.skinIndex, ref.number);
+    const bool ringExact = RingIsExact(window);
+    if (!ringExact) DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    if (!PaintListFrame(ref.skinIndex, ref.number) && ringExact) DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     RepaintScrollOverlays(window);
     return 0;
 }
@@ -118,9 +122,9 @@ void OnNonClientButtonDown(HWND window, WPARAM hit) {
 }
 
 // In translucent mode the control scrolls its pixels together with the background under them:
-// the whole client is painted again instead.
+// the whole client is painted again instead. A list view's header stays where it is.
 LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Overlaid()) InvalidateRect(window, nullptr, TRUE);
+    if (Overlaid()) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
     const LRESULT result = CallReplaced(window, message, wParam, lParam);
     if (message == WM_MOUSEWHEEL) {
         RepaintScrollOverlays(window);

@@ -6,6 +6,7 @@
 #include "controls/common/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
 #include "skin/window_size.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
@@ -25,8 +26,8 @@ void PaintProgressBar(int owner, int position) {
     FillGradient(g, RoundedPath(1, 1, w - 2, h - 2, 1), PointF(0, 0), entry->vertical ? PointF(w - 1, 0) : PointF(0, h - 1),
                  White(160), Black(30));
     PBRANGE range{};
-    SendMessageW(window, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
-    const auto at = static_cast<int>(SendMessageW(window, PBM_GETPOS, 0, 0));
+    AskBelowSkin(window, entry, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
+    const auto at = static_cast<int>(AskBelowSkin(window, entry, PBM_GETPOS));
     if (const auto fill = ProgressFillOf(size.cx, size.cy, entry->vertical, range.iLow, range.iHigh, at)) {
         const PathObject bar = RoundedPath(fill->bar.X, fill->bar.Y, fill->bar.Width, fill->bar.Height, 3);
         FillGradient(g, bar, fill->from, fill->to, White(90), Accent(255));

@@ -1,3 +1,4 @@
+#include "controls/range/frame_paint.h"
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/range/range_window_procs.h"
@@ -26,7 +27,7 @@ LRESULT CALLBACK ProgressWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_ERASEBKGND:
         return EraseNothing(wParam);
     case WM_NCPAINT:
-        Paint(window);
+        if (FrameNeedsItsOwnPaint(window)) Paint(window);
         return 1;
     }
     return CallReplaced(window, message, wParam, lParam);

@@ -8,13 +8,16 @@
 #include "draw/path_gradient_brush_object.h"
 #include "skin/skin_settings.h"
 #include "skin/window_size.h"
+#include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
 
 namespace lumbra {
 namespace {
 
-int Ask(HWND window, UINT message) { return static_cast<int>(SendMessageW(window, message, 0, 0)); }
+int Ask(const TrackbarEntry& entry, UINT message) {
+    return static_cast<int>(AskBelowSkin(entry.window, &entry, message));
+}
 
 // Windows reports a vertical trackbar's channel with its axes exchanged, Wine as it stands: the
 // channel's longer side is its length either way.
@@ -33,13 +36,13 @@ TrackbarReadings Read(HWND window, const TrackbarEntry& entry, SIZE size) {
     r.tickSide = entry.tickSide;
     r.selectionRange = entry.selectionRange;
     r.hot = entry.hot;
-    r.position = Ask(window, TBM_GETPOS);
-    r.minimum = Ask(window, TBM_GETRANGEMIN);
-    r.maximum = Ask(window, TBM_GETRANGEMAX);
-    r.selectionStart = Ask(window, TBM_GETSELSTART);
-    r.selectionEnd = Ask(window, TBM_GETSELEND);
-    SendMessageW(window, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&r.channel));
-    SendMessageW(window, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&r.thumb));
+    r.position = Ask(entry, TBM_GETPOS);
+    r.minimum = Ask(entry, TBM_GETRANGEMIN);
+    r.maximum = Ask(entry, TBM_GETRANGEMAX);
+    r.selectionStart = Ask(entry, TBM_GETSELSTART);
+    r.selectionEnd = Ask(entry, TBM_GETSELEND);
+    AskBelowSkin(window, &entry, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&r.channel));
+    AskBelowSkin(window, &entry, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&r.thumb));
     r.channel = ChannelAlongLength(r.channel, r.vertical);
     return r;
 }

@@ -1,4 +1,5 @@
 #include "controls/common/hover_tracking.h"
+#include "controls/range/frame_paint.h"
 #include "controls/range/range_entries.h"
 #include "controls/range/range_painters.h"
 #include "controls/range/range_window_procs.h"
@@ -42,7 +43,7 @@ LRESULT CALLBACK TrackbarWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_ERASEBKGND:
         return EraseNothing(wParam);
     case WM_NCPAINT:
-        Paint(window);
+        if (FrameNeedsItsOwnPaint(window)) Paint(window);
         return 1;
     case WM_MOUSEMOVE:
         OnMouseMove(window, *entry);

@@ -76,6 +76,14 @@ void PlaceScrollOverlays(HWND control) {
     }
 }
 
+bool OverlaysCoverBars(HWND control) {
+    const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+    if (!(style & (WS_VSCROLL | WS_HSCROLL))) return true;
+    const ScrollingElement* entry = ScrollingElementOf(control);
+    return entry && (!(style & WS_VSCROLL) || entry->verticalOverlay) &&
+           (!(style & WS_HSCROLL) || entry->horizontalOverlay);
+}
+
 ScrollPart ScrollPartAt(HWND control, ScrollBarSide side, LPARAM lParam) {
     const ScrollingElement* entry = ScrollingElementOf(control);
     HWND overlay = entry ? OverlayOf(*entry, side) : nullptr;

@@ -2,6 +2,7 @@
 // Simulated scroll bars: a disabled child window over each native bar of an edit or list
 // control, painting a translucent accent-tinted bar over the skinned background. The native bar
 // underneath does all the scrolling; the overlay reads its geometry at every paint.
+#include "controls/common/kept_look.h"
 #include "skin/control_array.h"
 
 #include <windows.h>
@@ -30,6 +31,8 @@ struct ScrollingElement : ControlElement {
     ScrollPartRects horizontalParts;
     ScrollPart verticalLit = kScrollNone;  // the part the last paint of the vertical overlay lit
     ScrollPart horizontalLit = kScrollNone;
+    KeptLook verticalLook;  // each overlay's last paint
+    KeptLook horizontalLook;
 };
 
 // The element of a registered control: in its owner's `edits` when its class is "Edit", else in
@@ -52,6 +55,8 @@ void HoverScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part);
 // What the edit and list skins do to repaint the bars: paints each overlay whose bar the
 // control's style shows, nothing highlighted.
 void RepaintScrollOverlays(HWND control);
+// True when every bar the control's style shows has an overlay over it.
+bool OverlaysCoverBars(HWND control);
 // The part of that bar under the screen point packed in lParam of a non-client mouse message,
 // by the rectangles of the overlay's last paint.
 ScrollPart ScrollPartAt(HWND control, ScrollBarSide side, LPARAM lParam);

@@ -5,10 +5,13 @@
 #include "controls/common/snapshot_canvas.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
+#include "skin/background_snapshot.h"
 #include "skin/kept_picture.h"
 
 #include <cmath>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -57,6 +60,21 @@ void PaintBar(GraphicsObject& g, ScrollBarSide side, const ScrollBarGeometry& ba
                      vertical ? ArrowDownPicture() : ArrowRightPicture());
 }
 
+// Everything an overlay's look is made of: the background behind it, the native bar it copies,
+// the lit part and the accent.
+std::vector<std::uint32_t> LookPrint(HWND overlay, ScrollBarSide side, int width, int height, const SCROLLBARINFO& info,
+                                     ScrollPart part) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(overlay, RECT{0, 0, width, height});
+    if (print.empty()) return print;
+    print.insert(print.end(), {static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(part),
+                               static_cast<std::uint32_t>(Accent(255))});
+    AddToPrint(print, info.rcScrollBar);
+    print.insert(print.end(), {static_cast<std::uint32_t>(info.dxyLineButton), static_cast<std::uint32_t>(info.xyThumbTop),
+                               static_cast<std::uint32_t>(info.xyThumbBottom)});
+    print.insert(print.end(), std::begin(info.rgstate), std::end(info.rgstate));
+    return print;
+}
+
 }  // namespace
 
 void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
@@ -68,14 +86,23 @@ void PaintScrollOverlay(HWND control, ScrollBarSide side, ScrollPart part) {
     RECT area{};
     GetWindowRect(overlay, &area);
     const int w = area.right - area.left, h = area.bottom - area.top;
-    const ScrollBarGeometry bar = MeasureScrollBar(side, w, h, ReadScrollBar(control, side));
+    const SCROLLBARINFO info = ReadScrollBar(control, side);
+    const ScrollBarGeometry bar = MeasureScrollBar(side, w, h, info);
     (vertical ? entry->verticalParts : entry->horizontalParts) = bar.parts;
 
-    SnapshotCanvas canvas(overlay, w, h);
-    if (!canvas.Ready()) return;
-    PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
-    WindowDC screen(overlay);
-    canvas.Present(screen.Get());
+    KeptLook& look = vertical ? entry->verticalLook : entry->horizontalLook;
+    std::vector<std::uint32_t> print = LookPrint(overlay, side, w, h, info, part);
+    if (const HDC kept = look.Matching(print)) {
+        WindowDC screen(overlay);
+        BitBlt(screen.Get(), 0, 0, w, h, kept, 0, 0, SRCCOPY);
+    } else {
+        SnapshotCanvas canvas(overlay, w, h);
+        if (!canvas.Ready()) return;
+        PaintBar(canvas.Graphics(), side, bar, static_cast<float>(w), static_cast<float>(h), part);
+        WindowDC screen(overlay);
+        canvas.Present(screen.Get());
+        look.Keep(canvas.Dc(), w, h, std::move(print));
+    }
     (vertical ? entry->verticalLit : entry->horizontalLit) = part;
 }
 

@@ -1,6 +1,7 @@
 // What the edit frame and the combo-box painter put on the screen at a few telling points. In
 // plain mode the ring lies on opaque white, so each look has one expected colour; the drawing
 // library's blending may differ a little between platforms, hence the tolerance.
+#include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/scoped_snapshot.h"
 #include "tests/controls/edit/edit_fixture.h"
@@ -69,6 +70,65 @@ TEST(EditLook, TranslucentClientShowsTheGround) {
     Repaint(edit);
     ExpectNear(PixelOf(edit, {client.right / 2, client.bottom / 2}), kGround, "client");
     Shot(w.Handle(), L"controls_edits_translucent");
+}
+
+// The platform does not paint the ring of a skinned edit, so the skin must cover all of it: the
+// frame and, over the bars, their overlays leave nothing of what was there before.
+TEST(EditLook, FramePaintCoversTheWholeRing) {
+    EditWindow w(0);
+    for (const EditChild c : {kPlainEdit, kScrollingEdit}) {
+        const HWND edit = w.Child(c);
+        const SIZE size = WindowSize(edit);
+        RECT client;
+        GetClientRect(edit, &client);
+        POINT origin{};
+        ClientToScreen(edit, &origin);
+        RECT outer;
+        GetWindowRect(edit, &outer);
+        OffsetRect(&client, origin.x - outer.left, origin.y - outer.top);
+        {
+            const WholeWindowDC dc(edit);
+            const GdiObject<HBRUSH> marker(CreateSolidBrush(kMarker));
+            const RECT all{0, 0, size.cx, size.cy};
+            ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+            FillRect(dc.Get(), &all, marker.Get());
+        }
+        SendMessageW(edit, WM_NCPAINT, 1, 0);
+        int marked = 0;
+        const WholeWindowDC dc(edit);
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                if (!PtInRect(&client, POINT{x, y}) && GetPixel(dc.Get(), x, y) == kMarker) ++marked;
+            }
+        }
+        EXPECT_EQ(marked, 0) << "child " << c;
+    }
+}
+
+// A repaint copies the frame, bars and combo box kept from the last paint only while the ground
+// behind them is the same: a new ground shows at once in the ring, under the bar's track and
+// inside the box's frame.
+TEST(EditLook, KeptLooksFollowTheGround) {
+    EditWindow w(0);
+    const HWND edit = w.Child(kScrollingEdit);
+    const HWND box = w.Child(kDropDown);
+    const HWND bar = EditOf(edit)->verticalOverlay;
+    ASSERT_NE(bar, nullptr);
+    const SIZE size = WindowSize(edit);
+    const POINT ring{size.cx / 3, 1};
+    RECT track;
+    GetClientRect(bar, &track);
+    const POINT inTrack{track.right / 2, track.bottom / 2};
+    for (const COLORREF ground : {RGB(30, 140, 40), RGB(200, 60, 180), RGB(30, 140, 40)}) {
+        w.FillBack(ground);
+        SendMessageW(edit, WM_NCPAINT, 1, 0);
+        ExpectNear(WindowPixelOf(edit, ring), ground, "ring");
+        // The track's gradient is translucent: the ground's green shows through it.
+        const int green = GetGValue(PixelOf(bar, inTrack));
+        EXPECT_NEAR(green, GetGValue(ground) + (255 - GetGValue(ground)) / 2, 70) << Hex(ground);
+        PaintComboBox(box, false);
+        ExpectNear(WindowPixelOf(box, {2, 1}), ground, "inside the box's frame");
+    }
 }
 
 TEST(ComboLook, FrameButtonAndText) {

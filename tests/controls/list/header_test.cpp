@@ -9,6 +9,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace lumbra::test {
 namespace {
 
@@ -100,6 +102,41 @@ TEST_F(Header, RepaintsOnlyWhenTheHotItemChanges) {
         MoveTo(Head(), m.x);
         EXPECT_EQ(PixelOf(Head(), {30, 1}) != kMarker, m.repaints) << m.x;
     }
+}
+
+// A repaint shows the kept look only while nothing of it changed: a new caption, a hot item and
+// a new column width each show at once.
+TEST_F(Header, KeptLookOnlyWhileNothingItShowsChanged) {
+    const HWND list = w.Child(0);
+    const auto row = [&] {
+        PaintHeader(w.Index(), Number(Head()));
+        std::vector<COLORREF> pixels;
+        for (int x = 0; x < 200; ++x) pixels.push_back(PixelOf(Head(), {x, HeaderHeight(Head()) / 2}));
+        return pixels;
+    };
+    const std::vector<COLORREF> plain = row();
+    ASSERT_EQ(row(), plain);
+
+    const auto caption = [&](const wchar_t* text) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = const_cast<wchar_t*>(text);
+        SendMessageW(list, LVM_SETCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    };
+    caption(L"标题很长");
+    EXPECT_NE(row(), plain) << "new caption";
+    caption(L"A");
+    EXPECT_EQ(row(), plain);
+
+    MoveTo(Head(), 50);
+    EXPECT_NE(row(), plain) << "hot item";
+    SendMessageW(Head(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(row(), plain);
+
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, 60);
+    EXPECT_NE(row(), plain) << "narrower column";
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, 100);
+    EXPECT_EQ(row(), plain);
 }
 
 // The band reaches the list's right edge; the last divider stays at the column's own edge.

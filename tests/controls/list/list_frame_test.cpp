@@ -145,5 +145,21 @@ TEST_F(ListFrame, HoverRepaintsOncePerEntry) {
     EXPECT_FALSE(ListAt(w.Index(), number)->hot);
 }
 
+// In translucent mode the ring shows the background: a frame painted again over a new background
+// shows the new one, not the look it kept.
+TEST(ListFrameTranslucent, FollowsTheBackground) {
+    ListWindow w{{{WC_LISTBOXW, LBS_NOINTEGRALHEIGHT | WS_BORDER, {20, 20, 220, 120}, L"", WS_EX_CLIENTEDGE}},
+                 Translucent::kYes};
+    const int number = w.Record().lists.Find(w.Child(0));
+    PaintListFrame(w.Index(), number);
+    const COLORREF before = WindowPixelOf(w.Child(0), {2, 50});
+    PaintListFrame(w.Index(), number);
+    EXPECT_EQ(WindowPixelOf(w.Child(0), {2, 50}), before);
+    w.FillBack(RGB(0x40, 0x00, 0x60));
+    PaintListFrame(w.Index(), number);
+    EXPECT_TRUE(Near(WindowPixelOf(w.Child(0), {2, 50}), RGB(0x40, 0x00, 0x60), 3))
+        << Hex(WindowPixelOf(w.Child(0), {2, 50})) << " was " << Hex(before);
+}
+
 }  // namespace
 }  // namespace lumbra::test

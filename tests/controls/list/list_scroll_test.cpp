@@ -1,9 +1,12 @@
 // The simulated bars of a skinned list follow the view however it scrolls.
 #include "controls/list/list_entry.h"
 #include "tests/controls/list/list_fixture.h"
+#include "window_pixels.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace lumbra::test {
 namespace {
@@ -63,6 +66,39 @@ TEST_F(ListScrolling, ThumbFollowsEveryWayOfScrolling) {
     EXPECT_GT(ThumbTop(), atTop);
     SendMessageW(List(), WM_KEYUP, VK_DOWN, 0);
     EXPECT_FALSE(Entry().keyScrolling);
+}
+
+// A line scroll paints the rows anew over the unmoved background; the list view's header, which
+// did not move, keeps its pixels, and the frame is not painted again.
+TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
+    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
+    const HWND list = w.Child(0);
+    AddColumn(list, 120, L"标题");
+    for (int i = 0; i < 100; ++i) {
+        const std::wstring text = L"Row " + std::to_wstring(i);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    w.Redraw();
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    const POINT inRow{row.left + 2, row.top + 2};
+    MarkWindowPixel(header, {3, 3});
+    MarkWindowPixel(list, {0, 60});
+    Mark(list, inRow);
+
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    UpdateWindow(list);
+
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_NE(PixelOf(list, inRow), kMarker);
+    EXPECT_EQ(WindowPixelOf(header, {3, 3}), kMarker);
+    EXPECT_EQ(WindowPixelOf(list, {0, 60}), kMarker);
 }
 
 }  // namespace

@@ -182,6 +182,16 @@ TEST_F(ProgressLook, FrameTroughAndBar) {
         << Hex(WindowPixelOf(bordered, {0, 9}));
     EXPECT_GT(Redness(WindowPixelOf(bordered, {100, 12})), 60) << Hex(WindowPixelOf(bordered, {100, 12}));
 
+    // A full repaint, which sends the frame message too, shows the whole look of both.
+    MarkWindowPixel(bordered, {0, 9});
+    MarkWindowPixel(part, {0, 9});
+    for (HWND bar : {bordered, part}) {
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    }
+    EXPECT_TRUE(Near(WindowPixelOf(bordered, {0, 9}), WindowPixelOf(part, {0, 9}), 2))
+        << Hex(WindowPixelOf(bordered, {0, 9}));
+    EXPECT_NE(WindowPixelOf(part, {0, 9}), kMarker);
+
     // A new position shows in the skin's look, never in the platform's.
     SendMessageW(empty, PBM_SETPOS, 90, 0);
     Settle(0);

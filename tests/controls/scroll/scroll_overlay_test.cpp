@@ -6,12 +6,14 @@
 #include "draw/gdi_handles.h"
 #include "gdi_object_count.h"
 #include "screenshot.h"
+#include "skin/skin_settings.h"
 #include "skin/window_properties.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace lumbra::test {
 namespace {
@@ -253,6 +255,38 @@ TEST_F(ScrollOverlay, PointerMovesPaintOnlyANewlyLitPart) {
         const bool secondLit = Redness(PixelOf(overlay, secondArrow)) > Redness(plainSecond) + 20;
         EXPECT_EQ(secondLit, step.part == kScrollSecondArrow);
     }
+}
+
+// Painting a bar again shows its kept look only while everything it was painted from is the
+// same: the thumb's place, the lit part, the accent colour and the background behind it.
+TEST_F(ScrollOverlay, KeptLookOnlyWhileNothingItShowsChanged) {
+    const ScrollingElement& entry = w.Register(w.List());
+    HWND overlay = entry.verticalOverlay;
+    const int e = Thickness(w.List(), kVertical), h = SizeOf(overlay).cy;
+    Settle(60);
+    const auto paint = [&](ScrollPart part) {
+        PaintScrollOverlay(w.List(), kVertical, part);
+        return PixelsAlong(overlay, kVertical, {e / 2, 0}, h);
+    };
+    const std::vector<COLORREF> plain = paint(kScrollNone);
+    ASSERT_EQ(paint(kScrollNone), plain);
+
+    EXPECT_NE(paint(kScrollThumb), plain) << "lit thumb";
+    EXPECT_EQ(paint(kScrollNone), plain);
+
+    const COLORREF accent = Skin().accentColour;
+    Skin().accentColour = RGB(0x10, 0xC0, 0x20);
+    EXPECT_NE(paint(kScrollNone), plain) << "another accent";
+    Skin().accentColour = accent;
+    EXPECT_EQ(paint(kScrollNone), plain);
+
+    SendMessageW(w.List(), WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_NE(paint(kScrollNone), plain) << "thumb moved";
+    SendMessageW(w.List(), WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(paint(kScrollNone), plain);
+
+    w.FillBack(RGB(0x40, 0x00, 0x60));
+    EXPECT_NE(paint(kScrollNone), plain) << "another background";
 }
 
 const wchar_t* const kUpRows[] = {L"...#...", L"..###..", L".#####.", L"#######"};
