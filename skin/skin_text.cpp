@@ -8,6 +8,7 @@
 #include "draw/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -92,21 +93,55 @@ bool MakeGlowLayer(BitmapObject& glow, const std::wstring& text, const FontObjec
     return true;
 }
 
+std::uint64_t Address(const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
+
+void AddAddress(std::vector<std::uint32_t>& key, const void* p) {
+    key.insert(key.end(), {static_cast<std::uint32_t>(Address(p)), static_cast<std::uint32_t>(Address(p) >> 32)});
+}
+
+bool DrawHaloLayers(GraphicsObject& graphics, const std::wstring& text, const FontObject& font,
+                    const StringFormatObject& format, const RectF& layout, COLORREF textColour, COLORREF haloColour) {
+    SolidBrushObject halo, ink;
+    halo.Create(ColorRefToArgb(haloColour, 150));
+    ink.Create(ColorRefToArgb(textColour));
+    for (const PointF& offset : {PointF(-1, 0), PointF(1, 0), PointF(0, -1), PointF(0, 1)}) {
+        graphics.DrawStringW(text, font, halo, Moved(layout, offset.X, offset.Y), format);
+    }
+    return graphics.DrawStringW(text, font, ink, layout, format);
+}
+
+bool Whole(float value) { return value == std::floor(value); }
+
 }  // namespace
 
+// The five drawings of the text are kept as one picture, one pixel larger on every side, drawn
+// again unscaled; a layout off the pixel grid would blur it, so that one is drawn anew.
 bool DrawHaloText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
                   COLORREF haloColour, const std::wstring& fontName, bool bold, std::optional<int> size) {
     const std::wstring text = WithLineFeeds(lines);
     const FontObject* font = TextFont(text, fontName, size.value_or(13), bold ? 1 : 0);
     const StringFormatObject* format = Format(0, 0);
     if (!font || !format) return false;
-    SolidBrushObject halo, ink;
-    halo.Create(ColorRefToArgb(haloColour, 150));
-    ink.Create(ColorRefToArgb(textColour));
-    for (const PointF& offset : {PointF(-1, 0), PointF(1, 0), PointF(0, -1), PointF(0, 1)}) {
-        graphics.DrawStringW(text, *font, halo, Moved(layout, offset.X, offset.Y), *format);
+    if (!Whole(layout.X) || !Whole(layout.Y) || !Whole(layout.Width) || !Whole(layout.Height) || layout.Width < 1 ||
+        layout.Height < 1) {
+        return DrawHaloLayers(graphics, text, *font, *format, layout, textColour, haloColour);
     }
-    return graphics.DrawStringW(text, *font, ink, layout, *format);
+    const int width = static_cast<int>(layout.Width) + 2, height = static_cast<int>(layout.Height) + 2;
+    const int hint = graphics.GetTextRenderingHint();
+    std::vector<std::uint32_t> key{0x68616C6F, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                   static_cast<std::uint32_t>(textColour), static_cast<std::uint32_t>(haloColour),
+                                   static_cast<std::uint32_t>(hint)};
+    AddAddress(key, font);
+    AddAddress(key, format);
+    key.insert(key.end(), text.begin(), text.end());
+    const BitmapObject* layer = KeptLayer(key, [&](BitmapObject& picture) {
+        GraphicsObject onLayer;
+        return StartLayer(picture, onLayer, width, height) && onLayer.SetTextRenderingHint(hint) &&
+               DrawHaloLayers(onLayer, text, *font, *format, RectF(1, 1, layout.Width, layout.Height), textColour,
+                              haloColour);
+    });
+    return layer && graphics.DrawImageRectI(*layer, static_cast<int>(layout.X) - 1, static_cast<int>(layout.Y) - 1,
+                                            width, height);
 }
 
 bool DrawGlowText(GraphicsObject& graphics, const std::wstring& lines, const RectF& layout, COLORREF textColour,
@@ -119,15 +154,12 @@ bool DrawGlowText(GraphicsObject& graphics, const std::wstring& lines, const Rec
     const int c = std::max(blur, 1);
     const int width = static_cast<int>(layout.Width), height = static_cast<int>(layout.Height);
     // The glow depends only on these, so a repaint draws the one made before.
-    const auto address = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
-    std::vector<std::uint32_t> key{static_cast<std::uint32_t>(address(font)),
-                                   static_cast<std::uint32_t>(address(font) >> 32),
-                                   static_cast<std::uint32_t>(address(format)),
-                                   static_cast<std::uint32_t>(address(format) >> 32),
-                                   static_cast<std::uint32_t>(width),
+    std::vector<std::uint32_t> key{0x676C6F77, static_cast<std::uint32_t>(width),
                                    static_cast<std::uint32_t>(height),
                                    static_cast<std::uint32_t>(glowColour),
                                    static_cast<std::uint32_t>(c)};
+    AddAddress(key, font);
+    AddAddress(key, format);
     key.insert(key.end(), text.begin(), text.end());
     // A layout too small to shrink gets no glow, only the text.
     const BitmapObject* glow = KeptLayer(key, [&](BitmapObject& layer) {

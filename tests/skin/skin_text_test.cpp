@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,28 @@ TEST(SkinText, HaloLiesAPixelAroundTheText) {
     EXPECT_PRED1(onePixel, halo.right - text.right);
     EXPECT_PRED1(onePixel, text.top - halo.top);
     EXPECT_PRED1(onePixel, halo.bottom - text.bottom);
+}
+
+// A halo text drawn again comes from the picture kept of it: the same pixels for the same text and
+// colours, and never the kept picture of other colours or another text.
+TEST(SkinText, KeptHaloFollowsTextAndColours) {
+    const RectF layout(20, 15, 190, 30);
+    const auto draw = [&](const std::wstring& text, COLORREF halo) {
+        Canvas canvas;
+        EXPECT_TRUE(DrawHaloText(canvas.graphics, text, layout, kBlack, halo, L"", true, 16));
+        canvas.graphics.Dispose();
+        return canvas.Pixels();
+    };
+    const std::vector<std::uint32_t> red = draw(L"活动", kRed);
+    EXPECT_EQ(draw(L"活动", kRed), red);
+    constexpr COLORREF kBlue = 0xFF0000;
+    const std::vector<std::uint32_t> blue = draw(L"活动", kBlue);
+    EXPECT_NE(blue, red);
+    EXPECT_EQ(std::count_if(blue.begin(), blue.end(),
+                            [](std::uint32_t p) { return Reddish(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)); }),
+              0);
+    EXPECT_NE(draw(L"活", kRed), red);
+    EXPECT_EQ(draw(L"活动", kRed), red);
 }
 
 TEST(SkinText, GlowSpreadsBeyondTheText) {
