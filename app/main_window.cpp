@@ -67,9 +67,9 @@ bool MainWindow::Load() {
     // user sees it first, and the help window's making no longer holds up its first paint.
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     MarkStartMoment("main window painted");
-    // Opened after the main window, so that it comes up in front of it.
-    LoadHelpWindow();
-    MarkStartMoment("help window shown");
+    // A timer comes only once every input, posted message and paint is handled: the loaders'
+    // texts reach the window, and it shows them, before the help window is made.
+    helpTimer_.Start(window_, USER_TIMER_MINIMUM);
     return true;
 }
 
@@ -134,6 +134,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         CloseHelpWindow();
         titleTimer_.Stop();
         activityTimer_.Stop();
+        helpTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -219,6 +220,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
+    } else if (id == helpTimer_.Id()) {
+        // Opened after the main window, so that it comes up in front of it.
+        helpTimer_.Stop();
+        LoadHelpWindow();
+        MarkStartMoment("help window shown");
     } else if (id == activityTimer_.Id()) {
         // A step per tick: input and paints come before timers, so the window stays answering.
         if (activityFill_.Continue(loaderControls_)) ListsFilled();

@@ -18,6 +18,7 @@ namespace lumbra {
 // Events on the tray icon.
 constexpr UINT kTrayEvent = WM_APP + 10;
 constexpr UINT_PTR kTitleTimerId = 2;  // 时钟_更改标题
+constexpr UINT_PTR kHelpTimerId = 3;   // opens the help window once the main window is shown
 constexpr UINT kTitleTimerPeriodMs = 200;
 
 template <typename Window>
@@ -32,8 +33,8 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders; once the window is painted, opens the help window. The object must
-    // outlive the loaders' work.
+    // the three loaders. Once the window is painted, the help window opens from the message
+    // loop, after everything pending there. The object must outlive the loaders' work.
     bool Load();
 
     HWND Window() const { return window_; }
@@ -69,6 +70,7 @@ private:
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
     WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
+    WindowTimer helpTimer_{kHelpTimerId};
     ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };
 
