@@ -66,6 +66,7 @@ bool MainWindow::Load() {
     // The main window is on the screen, controls and all, before the help window is made: the
     // user sees it first, and the help window's making no longer holds up its first paint.
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ground_.reset();
     MarkStartMoment("main window painted");
     // A timer comes only once every input, posted message and paint is handled: the loaders'
     // texts reach the window, and it shows them, before the help window is made.
@@ -149,6 +150,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCreate() {
+    // The frame's ground is painted meanwhile on a thread of its own.
+    ground_ = PrepareMainWindowDressing(window_);
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
     MarkStartMoment("main window created");

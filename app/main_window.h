@@ -8,9 +8,11 @@
 #include "app/main_window_controls.h"
 #include "app/tray_icon.h"
 #include "app/window_timer.h"
+#include "skin/prepared_ground.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 namespace lumbra {
@@ -63,6 +65,7 @@ private:
     void Close();
 
     HWND window_ = nullptr;
+    std::unique_ptr<PreparedGround> ground_;  // until the first paint has taken it
     ScopedFont font_;
     ScopedBitmap banner_;
     std::vector<HWND> controls_;

@@ -1,8 +1,10 @@
 #pragma once
 // Registering a top-level window with the skin, the lookups through which windows and controls
 // find their records, and the layout of the title buttons and the status strip.
+#include "skin/prepared_ground.h"
 #include "skin/skin_record.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ struct ApplySkinOptions {
 
 // Registers and subclasses window. A window that is registered already is left unchanged.
 void ApplyWindowSkin(HWND window, const ApplySkinOptions& options);
+// Starts painting the frame ground that ApplyWindowSkin with options will give window, on a
+// thread of its own; the window's first frame paint takes it. Keep it until that paint.
+std::unique_ptr<PreparedGround> PrepareWindowGround(HWND window, const ApplySkinOptions& options);
 
 // 1-based number of window's record, 0 when none.
 int FindSkinIndex(HWND window);
