@@ -69,7 +69,7 @@ bool MainWindow::Load() {
     ground_.reset();
     MarkStartMoment("main window painted");
     // A timer comes only once every input, posted message and paint is handled: the loaders'
-    // texts reach the window, and it shows them, before the help window is made.
+    // texts reach the window, and it shows them, before the tray icon and the help window.
     helpTimer_.Start(window_, USER_TIMER_MINIMUM);
     return true;
 }
@@ -163,9 +163,6 @@ void MainWindow::OnCreate() {
     loaderControls_.hotList = Control(mw::超级列表框_热门活动);
     loaderControls_.latestList = Control(mw::超级列表框_最新活动);
     titleTimer_.Start(window_, kTitleTimerPeriodMs);
-
-    auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
-    trayIcon_.Add(window_, kTrayEvent, icon, kTrayTip);
     SendMessageW(Control(mw::高级选择夹_导航列表), TCM_SETCURSEL, 0, 0);
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
@@ -224,8 +221,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
     } else if (id == helpTimer_.Id()) {
-        // Opened after the main window, so that it comes up in front of it.
         helpTimer_.Stop();
+        // The shell answers slowly at times: the window is on the screen before the icon is.
+        auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
+        trayIcon_.Add(window_, kTrayEvent, icon, kTrayTip);
+        // Opened after the main window, so that it comes up in front of it.
         LoadHelpWindow();
         MarkStartMoment("help window shown");
     } else if (id == activityTimer_.Id()) {

@@ -20,7 +20,7 @@ namespace lumbra {
 // Events on the tray icon.
 constexpr UINT kTrayEvent = WM_APP + 10;
 constexpr UINT_PTR kTitleTimerId = 2;  // 时钟_更改标题
-constexpr UINT_PTR kHelpTimerId = 3;   // opens the help window once the main window is shown
+constexpr UINT_PTR kHelpTimerId = 3;   // tray icon and help window, once the main window is shown
 constexpr UINT kTitleTimerPeriodMs = 200;
 
 template <typename Window>
@@ -34,9 +34,9 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders. Once the window is painted, the help window opens from the message
-    // loop, after everything pending there. The object must outlive the loaders' work.
+    // Creates and shows the window, which runs its creation event: page 0, banner, the three
+    // loaders. Once the window is painted, the tray icon is added and the help window opens from
+    // the message loop, after everything pending there. The object must outlive the loaders' work.
     bool Load();
 
     HWND Window() const { return window_; }

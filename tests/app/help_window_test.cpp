@@ -206,6 +206,8 @@ int ThreadsOfThisProcess() {
 // Every answer is a dressed box with its own fade thread, record and controls; closed as soon as
 // it shows, mostly in the middle of its fade, it leaves none of them behind.
 TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
+    // The loaders' last changes to the main window make and drop objects of their own.
+    WaitForWorkersToEnd();
     HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     HWND question = DescendantWithId(help, hw::按钮_最新活动几天以内更新的);
