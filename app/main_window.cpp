@@ -30,6 +30,7 @@ namespace mw = main_window;
 
 constexpr wchar_t kClassName[] = L"LumbraMainWindow";
 constexpr wchar_t kTrayTip[] = L"Lumbra";
+constexpr ULONGLONG kHelpWaitsForFillMs = 1000;
 constexpr wchar_t kCaption[] = L"Lumbra - 获取最新、最热门活动 - 1.0 - 测试版 -";
 // No system caption or frame: the skin paints the whole client area. The minimise box gives
 // the skin its minimise button, which sends the window into the tray.
@@ -70,6 +71,7 @@ bool MainWindow::Load() {
     MarkStartMoment("main window painted");
     // A timer comes only once every input, posted message and paint is handled: the loaders'
     // texts reach the window, and it shows them, before the tray icon and the help window.
+    shownAt_ = GetTickCount64();
     helpTimer_.Start(window_, USER_TIMER_MINIMUM);
     return true;
 }
@@ -221,6 +223,9 @@ void MainWindow::OnTimer(UINT_PTR id) {
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
     } else if (id == helpTimer_.Id()) {
+        // Rows that have come fill the lists first, which is what the user waits for; a list too
+        // big to fill at once lets the help window in after a while.
+        if (activityTimer_.Running() && GetTickCount64() - shownAt_ < kHelpWaitsForFillMs) return;
         helpTimer_.Stop();
         // The shell answers slowly at times: the window is on the screen before the icon is.
         auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));

@@ -74,6 +74,7 @@ private:
     WindowTimer titleTimer_{kTitleTimerId};
     WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
     WindowTimer helpTimer_{kHelpTimerId};
+    ULONGLONG shownAt_ = 0;  // when the first paint was done
     ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };
 
