@@ -3,6 +3,7 @@
 #include "draw/picture_colors.h"
 #include "skin/child_registration.h"
 #include "skin/frame_ground.h"
+#include "skin/prepared_ground.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"

@@ -1,7 +1,6 @@
 #pragma once
 // Registering a top-level window with the skin, the lookups through which windows and controls
 // find their records, and the layout of the title buttons and the status strip.
-#include "skin/prepared_ground.h"
 #include "skin/skin_record.h"
 
 #include <memory>
@@ -24,6 +23,8 @@ struct ApplySkinOptions {
     const ByteBuffer* backgroundPicture = nullptr;          // only read; empty or null: none
     std::optional<int> pictureMode;           // the theme's mode
 };
+
+class PreparedGround;
 
 // Registers and subclasses window. A window that is registered already is left unchanged.
 void ApplyWindowSkin(HWND window, const ApplySkinOptions& options);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace lumbra {
@@ -15,17 +16,13 @@ std::vector<PreparedGround*> gPrepared;
 }  // namespace
 
 PreparedGround::PreparedGround(HWND window, GroundLook look)
-    : window_(window), theme_(ThemeGeneration()) {
+    : window_(window), look_(std::move(look)), theme_(ThemeGeneration()) {
     const RECT client = ClientRectOf(window);
     width_ = client.right;
     height_ = client.bottom;
     if (!ground_.Resize(width_, height_)) return;
-    painter_ = std::thread([this, look = std::move(look)] {
-        DrawFrameGround(ground_.Dc(), look, width_, height_);
-        // The drawing library wrote the bits directly; GDI reads them next on another thread.
-        GdiFlush();
-        painted_ = true;
-    });
+    painter_.Reset(CreateThread(nullptr, 0, Paint, this, 0, nullptr));
+    if (!painter_) return;
     const std::lock_guard guard(gLock);
     gPrepared.push_back(this);
 }
@@ -35,7 +32,21 @@ PreparedGround::~PreparedGround() {
         const std::lock_guard guard(gLock);
         std::erase(gPrepared, this);
     }
-    if (painter_.joinable()) painter_.join();
+    Join();
+}
+
+DWORD WINAPI PreparedGround::Paint(void* self) {
+    auto& prepared = *static_cast<PreparedGround*>(self);
+    DrawFrameGround(prepared.ground_.Dc(), prepared.look_, prepared.width_, prepared.height_);
+    // The drawing library wrote the bits directly; GDI reads them next on another thread.
+    GdiFlush();
+    prepared.painted_ = true;
+    return 0;
+}
+
+void PreparedGround::Join() {
+    if (painter_) WaitForSingleObject(painter_.Get(), INFINITE);
+    painter_.Reset();
 }
 
 bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into) {
@@ -46,7 +57,7 @@ bool TakePreparedGround(HWND window, int width, int height, unsigned theme, Buff
     PreparedGround& prepared = **found;
     // Asked once: the window's first frame paint takes it or finds it out of date for good.
     gPrepared.erase(found);
-    if (prepared.painter_.joinable()) prepared.painter_.join();
+    prepared.Join();
     if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || prepared.theme_ != theme) {
         return false;
     }

@@ -2,12 +2,11 @@
 // A window's frame ground painted on a thread of its own while the window is still being made
 // (its controls created, its skin applied), so that its first frame paint finds the costly part
 // of the frame, the stretched picture, ready.
+#include "draw/kernel_handle.h"
 #include "skin/buffer_surface.h"
 #include "skin/frame_ground.h"
 
 #include <windows.h>
-
-#include <thread>
 
 namespace lumbra {
 
@@ -23,13 +22,18 @@ public:
 private:
     friend bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into);
 
+    static DWORD WINAPI Paint(void* self);
+    // Waits for the painting thread once it was started.
+    void Join();
+
     HWND window_;
+    GroundLook look_;
     int width_;
     int height_;
     unsigned theme_;
     bool painted_ = false;
     BufferSurface ground_;
-    std::thread painter_;
+    KernelHandle painter_;
 };
 
 // Moves the ground prepared for window into into, once it is painted, when it was prepared for
