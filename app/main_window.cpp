@@ -30,6 +30,7 @@ namespace mw = main_window;
 
 constexpr wchar_t kClassName[] = L"LumbraMainWindow";
 constexpr wchar_t kTrayTip[] = L"Lumbra";
+constexpr ULONGLONG kHelpWaitsForFillMs = 1000;
 constexpr wchar_t kCaption[] = L"Lumbra - 获取最新、最热门活动 - 1.0 - 测试版 -";
 // No system caption or frame: the skin paints the whole client area. The minimise box gives
 // the skin its minimise button, which sends the window into the tray.
@@ -66,10 +67,12 @@ bool MainWindow::Load() {
     // The main window is on the screen, controls and all, before the help window is made: the
     // user sees it first, and the help window's making no longer holds up its first paint.
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ground_.reset();
     MarkStartMoment("main window painted");
-    // Opened after the main window, so that it comes up in front of it.
-    LoadHelpWindow();
-    MarkStartMoment("help window shown");
+    // A timer comes only once every input, posted message and paint is handled: the loaders'
+    // texts reach the window, and it shows them, before the tray icon and the help window.
+    shownAt_ = GetTickCount64();
+    helpTimer_.Start(window_, USER_TIMER_MINIMUM);
     return true;
 }
 
@@ -134,6 +137,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         CloseHelpWindow();
         titleTimer_.Stop();
         activityTimer_.Stop();
+        helpTimer_.Stop();
         trayIcon_.Remove();
         PostQuitMessage(0);
         return 0;
@@ -148,6 +152,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCreate() {
+    // The frame's ground is painted meanwhile on a thread of its own.
+    ground_ = PrepareMainWindowDressing(window_);
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
     MarkStartMoment("main window created");
@@ -159,9 +165,6 @@ void MainWindow::OnCreate() {
     loaderControls_.hotList = Control(mw::超级列表框_热门活动);
     loaderControls_.latestList = Control(mw::超级列表框_最新活动);
     titleTimer_.Start(window_, kTitleTimerPeriodMs);
-
-    auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
-    trayIcon_.Add(window_, kTrayEvent, icon, kTrayTip);
     SendMessageW(Control(mw::高级选择夹_导航列表), TCM_SETCURSEL, 0, 0);
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
@@ -219,6 +222,17 @@ void MainWindow::OnTimer(UINT_PTR id) {
         wchar_t caption[64] = {};
         GetWindowTextW(window_, caption, static_cast<int>(std::size(caption)));
         if (lstrcmpW(caption, kCaption) != 0) SetWindowTextW(window_, kCaption);
+    } else if (id == helpTimer_.Id()) {
+        // Rows that have come fill the lists first, which is what the user waits for; a list too
+        // big to fill at once lets the help window in after a while.
+        if (activityTimer_.Running() && GetTickCount64() - shownAt_ < kHelpWaitsForFillMs) return;
+        helpTimer_.Stop();
+        // The shell answers slowly at times: the window is on the screen before the icon is.
+        auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window_, GCLP_HICONSM));
+        trayIcon_.Add(window_, kTrayEvent, icon, kTrayTip);
+        // Opened after the main window, so that it comes up in front of it.
+        LoadHelpWindow();
+        MarkStartMoment("help window shown");
     } else if (id == activityTimer_.Id()) {
         // A step per tick: input and paints come before timers, so the window stays answering.
         if (activityFill_.Continue(loaderControls_)) ListsFilled();

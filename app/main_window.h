@@ -8,9 +8,11 @@
 #include "app/main_window_controls.h"
 #include "app/tray_icon.h"
 #include "app/window_timer.h"
+#include "skin/prepared_ground.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 namespace lumbra {
@@ -18,6 +20,7 @@ namespace lumbra {
 // Events on the tray icon.
 constexpr UINT kTrayEvent = WM_APP + 10;
 constexpr UINT_PTR kTitleTimerId = 2;  // 时钟_更改标题
+constexpr UINT_PTR kHelpTimerId = 3;   // tray icon and help window, once the main window is shown
 constexpr UINT kTitleTimerPeriodMs = 200;
 
 template <typename Window>
@@ -31,9 +34,9 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates and shows the window, which runs its creation event: tray icon, page 0, banner,
-    // the three loaders; once the window is painted, opens the help window. The object must
-    // outlive the loaders' work.
+    // Creates and shows the window, which runs its creation event: page 0, banner, the three
+    // loaders. Once the window is painted, the tray icon is added and the help window opens from
+    // the message loop, after everything pending there. The object must outlive the loaders' work.
     bool Load();
 
     HWND Window() const { return window_; }
@@ -62,6 +65,7 @@ private:
     void Close();
 
     HWND window_ = nullptr;
+    std::unique_ptr<PreparedGround> ground_;  // until the first paint has taken it
     ScopedFont font_;
     ScopedBitmap banner_;
     std::vector<HWND> controls_;
@@ -69,6 +73,8 @@ private:
     TrayIcon trayIcon_;
     WindowTimer titleTimer_{kTitleTimerId};
     WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
+    WindowTimer helpTimer_{kHelpTimerId};
+    ULONGLONG shownAt_ = 0;  // when the first paint was done
     ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };
 

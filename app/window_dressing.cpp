@@ -108,9 +108,13 @@ void DressNavigationButtons(HWND mainWindow) {
 
 }  // namespace
 
-void DressMainWindow(HWND mainWindow) {
+std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow) {
     const auto texture = EmbeddedPicture(IDR_THEME_TEXTURE_JPEG);
     SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
+    return PrepareWindowGround(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
+}
+
+void DressMainWindow(HWND mainWindow) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
     DressNavigationTab(mainWindow);

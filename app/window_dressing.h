@@ -1,10 +1,17 @@
 #pragma once
 // The application's calls into the skin: the theme, skinning the main and help windows, and
 // the main window's help and main-menu title buttons.
+#include "skin/prepared_ground.h"
+
 #include <windows.h>
+
+#include <memory>
 
 namespace lumbra {
 
+// First in the main window's creation event: sets the theme and starts painting the main
+// window's frame ground, which its first paint takes.
+std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow);
 // From the main window's creation event, after its controls exist.
 void DressMainWindow(HWND mainWindow);
 // From the main window's size change: the navigation buttons and the tab control whole.

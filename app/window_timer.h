@@ -12,6 +12,7 @@ public:
     WindowTimer& operator=(const WindowTimer&) = delete;
 
     UINT_PTR Id() const { return id_; }
+    bool Running() const { return window_ != nullptr; }
     void Start(HWND window, UINT periodMs) {
         if (SetTimer(window, id_, periodMs, nullptr)) window_ = window;
     }

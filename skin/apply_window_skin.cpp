@@ -2,6 +2,8 @@
 
 #include "draw/picture_colors.h"
 #include "skin/child_registration.h"
+#include "skin/frame_ground.h"
+#include "skin/prepared_ground.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -141,6 +143,11 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
     record.needsRepaint = true;
 
     record.oldWindowProc = ReplaceProcedure(window, &SkinnedWindowProc);
+}
+
+std::unique_ptr<PreparedGround> PrepareWindowGround(HWND window, const ApplySkinOptions& options) {
+    if (!IsWindow(window)) return nullptr;
+    return std::make_unique<PreparedGround>(window, GroundLookOf(*NewRecord(window, options)));
 }
 
 int FindSkinIndex(HWND window) { return window ? TheSkinTable().Find(window) : 0; }

@@ -3,6 +3,7 @@
 // find their records, and the layout of the title buttons and the status strip.
 #include "skin/skin_record.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ struct ApplySkinOptions {
     std::optional<int> pictureMode;           // the theme's mode
 };
 
+class PreparedGround;
+
 // Registers and subclasses window. A window that is registered already is left unchanged.
 void ApplyWindowSkin(HWND window, const ApplySkinOptions& options);
+// Starts painting the frame ground that ApplyWindowSkin with options will give window, on a
+// thread of its own; the window's first frame paint takes it. Keep it until that paint.
+std::unique_ptr<PreparedGround> PrepareWindowGround(HWND window, const ApplySkinOptions& options);
 
 // 1-based number of window's record, 0 when none.
 int FindSkinIndex(HWND window);

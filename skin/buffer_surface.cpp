@@ -1,5 +1,7 @@
 #include "skin/buffer_surface.h"
 
+#include <utility>
+
 namespace lumbra {
 
 HBITMAP CreateTopDownDib(int width, int height, void** bits) {
@@ -66,6 +68,14 @@ void BufferSurface::Reset() {
     bitmap_ = first_ = nullptr;
     bits_ = nullptr;
     width_ = height_ = 0;
+}
+
+void BufferSurface::Swap(BufferSurface& other) noexcept {
+    std::swap(dc_, other.dc_);
+    std::swap(bitmap_, other.bitmap_);
+    std::swap(first_, other.first_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
 }
 
 }  // namespace lumbra

@@ -26,6 +26,8 @@ public:
     bool Resize(int width, int height);
     // Selects the first bitmap back, deletes the own bitmap and the DC.
     void Reset();
+    // Trades DC and bitmap with other.
+    void Swap(BufferSurface& other) noexcept;
 
     HDC Dc() const { return dc_; }
     HBITMAP Bitmap() const { return bitmap_; }

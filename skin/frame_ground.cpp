@@ -10,6 +10,7 @@
 #include "draw/solid_brush_object.h"
 #include "skin/dib_canvas.h"
 #include "skin/kept_picture.h"
+#include "skin/prepared_ground.h"
 #include "skin/skin_settings.h"
 #include "skin/vertical_gradient.h"
 
@@ -83,8 +84,20 @@ void DrawBorder(GraphicsObject& graphics, int width, int height) {
 
 HRGN CreateFrameRegion(int width, int height) { return CreateRoundRectRgn(0, 0, width + 1, height + 1, 5, 5); }
 
-void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height) {
+GroundLook GroundLookOf(const SkinWindowRecord& record) {
     const SkinSettings& skin = Skin();
+    const bool ownPicture = !record.picture.empty();
+    GroundLook look;
+    look.picture = ownPicture ? record.picture : skin.themePicture;
+    look.pictureMode = ownPicture ? record.pictureMode : skin.themePictureMode;
+    look.fillColour = ownPicture ? record.pictureColour : skin.baseColour;
+    look.titleGloss = record.titleGloss;
+    look.titleHeight = record.titleHeight;
+    look.titleBarEnabled = record.titleBarEnabled;
+    return look;
+}
+
+void DrawFrameGround(HDC dc, const GroundLook& look, int width, int height) {
     DibCanvas canvas(dc);
     if (!canvas.Ready()) return;
     GraphicsObject& graphics = canvas.Graphics();
@@ -94,22 +107,18 @@ void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int heig
     const GdiObject<HRGN> region(CreateFrameRegion(width, height));
     graphics.SetClipHrgn(region.Get());
 
-    const bool ownPicture = !record.picture.empty();
     SolidBrushObject fill;
-    fill.Create(ColorRefToArgb(ownPicture ? record.pictureColour : skin.baseColour));
+    fill.Create(ColorRefToArgb(look.fillColour));
     graphics.FillRectangleI(fill, 0, 0, width, height);
-    const ByteBuffer& picture = ownPicture ? record.picture : skin.themePicture;
-    if (!picture.empty()) {
-        DrawPlacedPicture(graphics, picture, ownPicture ? record.pictureMode : skin.themePictureMode, width, height);
-    }
-    if (record.titleGloss) {
+    if (!look.picture.empty()) DrawPlacedPicture(graphics, look.picture, look.pictureMode, width, height);
+    if (look.titleGloss) {
         LinearGradientBrushObject gloss;
-        const auto band = static_cast<float>(record.titleHeight);
+        const auto band = static_cast<float>(look.titleHeight);
         if (MakeVerticalGradient(gloss, 0, band, ColorRefToArgb(0xFFFFFF, 150), ColorRefToArgb(0xFFFFFF, 0))) {
             graphics.FillRectangle(gloss, 0, 0, static_cast<float>(width), band);
         }
     }
-    if (record.titleBarEnabled) DrawBorder(graphics, width, height);
+    if (look.titleBarEnabled) DrawBorder(graphics, width, height);
 }
 
 void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
@@ -120,13 +129,15 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
         // The buttons' kept looks show the old ground.
         record.buttonLooks.Forget();
         record.groundTheme = 0;
-        if (!kept.Resize(width, height)) {
-            // No room for a second copy: paint straight into the back buffer.
-            kept.Reset();
-            DrawFrameGround(record.back.Dc(), record, width, height);
-            return;
+        if (!TakePreparedGround(record.window, width, height, theme, kept)) {
+            if (!kept.Resize(width, height)) {
+                // No room for a second copy: paint straight into the back buffer.
+                kept.Reset();
+                DrawFrameGround(record.back.Dc(), GroundLookOf(record), width, height);
+                return;
+            }
+            DrawFrameGround(kept.Dc(), GroundLookOf(record), width, height);
         }
-        DrawFrameGround(kept.Dc(), record, width, height);
         record.groundTheme = theme;
     }
     BitBlt(record.back.Dc(), 0, 0, width, height, kept.Dc(), 0, 0, SRCCOPY);
@@ -135,5 +146,7 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
 }
 
 void ForgetFrameGrounds() { ++gThemeGeneration; }
+
+unsigned ThemeGeneration() { return gThemeGeneration.load(); }
 
 }  // namespace lumbra

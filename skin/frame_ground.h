@@ -10,8 +10,20 @@ namespace lumbra {
 // larger than the client area.
 HRGN CreateFrameRegion(int width, int height);
 
+// What a window's ground is painted from, copied out of its record and the skin's settings so
+// that it can be painted on another thread while both change.
+struct GroundLook {
+    ByteBuffer picture;     // the window's own picture, else the theme's; may be empty
+    int pictureMode = 0;
+    COLORREF fillColour = 0;
+    bool titleGloss = false;
+    int titleHeight = 0;
+    bool titleBarEnabled = true;
+};
+GroundLook GroundLookOf(const SkinWindowRecord& record);
+
 // Paints the ground into dc.
-void DrawFrameGround(HDC dc, const SkinWindowRecord& record, int width, int height);
+void DrawFrameGround(HDC dc, const GroundLook& look, int width, int height);
 
 // Paints the ground of width × height into the record's back buffer. Stretching a picture and
 // stroking the border over the whole window are costly, so the ground is kept per window and
@@ -20,5 +32,7 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height);
 
 // Every kept ground is stale: the theme has changed.
 void ForgetFrameGrounds();
+// Changes whenever the theme does.
+unsigned ThemeGeneration();
 
 }  // namespace lumbra

@@ -75,7 +75,7 @@ struct ContainerElement : ControlElement {
 struct MessageBoxState {
     bool closeHot = false;    // the close glyph shows its hot look
     int blinkStep = 0;        // the step of the refocus blink under way
-    FadeInThread fadeIn;      // started by the first paint, stopped before the box goes
+    FadeInThread fadeIn;      // started once the box is dressed, stopped before it goes
 };
 
 struct SkinWindowRecord {

@@ -2,19 +2,31 @@
 
 #include "controls/message_box/message_box_painter.h"
 #include "controls/message_box/message_box_static.h"
+#include "controls/message_box/message_box_text_fit.h"
 #include "controls/message_box/message_box_window_proc.h"
 #include "skin/apply_window_skin.h"
 #include "skin/child_registration.h"
+#include "skin/fade_in_thread.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/title_glyphs.h"
 
+#include <array>
 #include <memory>
 
 namespace lumbra {
 namespace {
 
 constexpr int kWidening = 6;
+
+// Ten steps to alpha 220 in 225 ms: the box stays slightly translucent.
+constexpr std::array<FadeStep, 10> kMessageBoxFadeSteps = [] {
+    std::array<FadeStep, 10> steps{};
+    for (int i = 1; i <= 10; ++i) {
+        steps[static_cast<size_t>(i - 1)] = {static_cast<DWORD>(50 - 5 * i), static_cast<BYTE>(22 * i)};
+    }
+    return steps;
+}();
 
 TitleButton CloseButton() {
     TitleButton close;
@@ -76,9 +88,19 @@ void DressMessageBox(HWND box) {
 
     RegisterChildControls(number, box);
     RegisterMessageBoxStatics(number, box);
-    // Ready before the box shows: its controls paint over this buffer.
+    // The box is still transparent: its texts take the room they need unseen, and it is laid
+    // out again for the size they leave it.
+    FitMessageBoxTexts(box);
+    LayoutMessageBox(record);
+    record.tooltip.SetToolRect(1, CloseToolRect(record));
+    // Ready before the box shows: its controls paint over this buffer, and its first paint
+    // only copies it.
     PaintMessageBox(record);
+    record.needsRepaint = false;
     record.oldWindowProc = ReplaceProcedure(box, &MessageBoxWindowProc);
+    // The box is laid out and painted: it fades in from here rather than from its first paint,
+    // which the system sends only once the box is shown and its thread idle.
+    record.messageBox.fadeIn.Start(box, kMessageBoxFadeSteps);
 }
 
 }  // namespace lumbra

@@ -2,8 +2,6 @@
 #include "controls/message_box/message_box_window_proc.h"
 
 #include "controls/message_box/message_box_painter.h"
-#include "controls/message_box/message_box_text_fit.h"
-#include "skin/fade_in_thread.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
 #include "skin/replaced_procedure.h"
@@ -13,19 +11,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <array>
 
 namespace lumbra {
 namespace {
-
-// Ten steps to alpha 220 in 225 ms: the box stays slightly translucent.
-constexpr std::array<FadeStep, 10> kFadeSteps = [] {
-    std::array<FadeStep, 10> steps{};
-    for (int i = 1; i <= 10; ++i) {
-        steps[static_cast<size_t>(i - 1)] = {static_cast<DWORD>(50 - 5 * i), static_cast<BYTE>(22 * i)};
-    }
-    return steps;
-}();
 
 // The blink on refocus: five steps of 30 ms, each 50 more transparent.
 constexpr UINT_PTR kBlinkTimer = 0x4C42;
@@ -38,15 +26,13 @@ constexpr int kCloseRightGap = 5;
 
 void SetAlpha(HWND box, BYTE alpha) { SetLayeredWindowAttributes(box, 0, alpha, LWA_ALPHA); }
 
-// The first paint finds the box laid out; it is still transparent, so the texts can take the
-// room they need unseen.
+// The first paint finds the box painted by its dressing; later ones paint it anew.
 LRESULT OnPaint(SkinWindowRecord& record) {
-    if (!record.messageBox.fadeIn.Started()) FitMessageBoxTexts(record.window);
     PAINTSTRUCT paint{};
     BeginPaint(record.window, &paint);
-    if (PaintMessageBox(record)) CopyMessageBoxToScreen(record);
+    if (!record.needsRepaint || PaintMessageBox(record)) CopyMessageBoxToScreen(record);
+    record.needsRepaint = true;
     EndPaint(record.window, &paint);
-    if (!record.messageBox.fadeIn.Started()) record.messageBox.fadeIn.Start(record.window, kFadeSteps);
     return 0;
 }
 

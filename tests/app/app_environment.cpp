@@ -104,6 +104,11 @@ RECT PlaceInParent(HWND window) {
 
 HWND HelpWindowOpen() { return FindWindowW(kHelpWindowClass, nullptr); }
 
+HWND HelpWindowShown() {
+    PumpUntil([] { return HelpWindowOpen() != nullptr; });
+    return HelpWindowOpen();
+}
+
 namespace {
 
 BOOL CALLBACK TakeChildWithId(HWND child, LPARAM param) {

@@ -30,6 +30,9 @@ inline constexpr wchar_t kHelpWindowClass[] = L"LumbraHelpWindow";
 
 // The help window when one is open.
 HWND HelpWindowOpen();
+// The help window, once the message loop has opened it after the main window's start; null
+// when it did not open within the time.
+HWND HelpWindowShown();
 // A descendant of window by its control identifier.
 HWND DescendantWithId(HWND window, int id);
 // A window's place relative to its parent's client area (the screen for a top-level window).

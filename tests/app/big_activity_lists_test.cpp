@@ -109,6 +109,8 @@ TEST(BigActivityLists, TheWindowAnswersWhileThousandsOfHotRowsFillAndEveryRowArr
     {
         MainWindow window;
         ASSERT_TRUE(window.Load());
+        // The help window is made once the main window is shown: that is start-up, not the fill.
+        ASSERT_TRUE(HelpWindowShown());
         HWND latest = window.Control(mw::超级列表框_最新活动);
         HWND hot = window.Control(mw::超级列表框_热门活动);
         window.SelectPage(1);  // the hot list in view, as a user who waits for it has it

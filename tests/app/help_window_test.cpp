@@ -21,7 +21,7 @@ namespace hw = help_window;
 using HelpWindowTest = MainWindowTest;
 
 TEST_F(HelpWindowTest, OpensWithTheMainWindowInItsDesign) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     EXPECT_TRUE(IsWindowVisible(help));
     EXPECT_EQ(WindowText(help), L"Lumbra - 新手帮助 - ");
@@ -94,25 +94,27 @@ LRESULT CALLBACK WatchHelpWindowCreation(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The help window is made once the main window is on the screen, controls and all, so that it
-// does not hold up the main window's first paint; it still comes up in front.
+// The help window is made once the main window is on the screen, controls and all, and the
+// message loop has handled what was pending, so that it holds up neither the main window's first
+// paint nor the loaders' texts; it still comes up in front.
 class HelpWindowAtStart : public MainWindowTest {
 protected:
     void SetUp() override {
         mainWindowOnScreenFirst = false;
         HHOOK hook = SetWindowsHookExW(WH_CBT, WatchHelpWindowCreation, nullptr, GetCurrentThreadId());
         MainWindowTest::SetUp();
+        HelpWindowShown();
         UnhookWindowsHookEx(hook);
     }
 };
 
 TEST_F(HelpWindowAtStart, OpensOnceTheMainWindowIsOnTheScreen) {
-    ASSERT_TRUE(HelpWindowOpen());
+    ASSERT_TRUE(HelpWindowShown());
     EXPECT_TRUE(mainWindowOnScreenFirst);
 }
 
 TEST_F(HelpWindowTest, EachQuestionIsAnsweredInATopmostBox) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     const std::pair<int, std::wstring> answers[] = {
         {hw::按钮_认识盒子,
@@ -179,7 +181,7 @@ DressedAnswer PhotographNextBox(DWORD thread, const std::wstring& name) {
 }
 
 TEST_F(HelpWindowTest, AnAnswerIsDressedAndFadesIn) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     auto seen = std::async(std::launch::async, PhotographNextBox, GetCurrentThreadId(), L"help_answer");
     SendMessageW(DescendantWithId(help, hw::按钮_如何申请友情链接), BM_CLICK, 0, 0);
@@ -204,7 +206,9 @@ int ThreadsOfThisProcess() {
 // Every answer is a dressed box with its own fade thread, record and controls; closed as soon as
 // it shows, mostly in the middle of its fade, it leaves none of them behind.
 TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
-    HWND help = HelpWindowOpen();
+    // The loaders' last changes to the main window make and drop objects of their own.
+    WaitForWorkersToEnd();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     HWND question = DescendantWithId(help, hw::按钮_最新活动几天以内更新的);
     auto answer = [&](int times) {
@@ -237,7 +241,7 @@ TEST_F(HelpWindowTest, TwoHundredAnswersLeaveNothingBehind) {
 }
 
 TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     EXPECT_EQ(LoadHelpWindow(), help);  // the open one comes forward, no second window
 
@@ -256,7 +260,7 @@ TEST_F(HelpWindowTest, ClosingItLeavesTheProgramRunning) {
 // It has no owner, yet it goes with the main window, its skin record included, while the drawing
 // session still runs.
 TEST_F(HelpWindowTest, GoesWithTheMainWindow) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     ASSERT_NE(TheSkinTable().Find(help), 0);
     WaitForWorkersToEnd();

@@ -70,7 +70,7 @@ using KeyboardTest = MainWindowTest;
 
 TEST_F(KeyboardTest, TabAndShiftTabCycleThroughTheControlsThatTakeTheFocus) {
     WaitForWorkersToEnd();  // the announcements are shown
-    if (HWND help = HelpWindowOpen()) DestroyWindow(help);
+    if (HWND help = HelpWindowShown()) DestroyWindow(help);
     const HWND help = LoadHelpWindow();
     struct Case {
         HWND window;
@@ -116,7 +116,7 @@ TEST_F(KeyboardTest, TabAndShiftTabCycleThroughTheControlsThatTakeTheFocus) {
 
 TEST_F(KeyboardTest, AFocusedButtonShowsItsFocusLook) {
     WaitForWorkersToEnd();
-    if (HWND help = HelpWindowOpen()) DestroyWindow(help);
+    if (HWND help = HelpWindowShown()) DestroyWindow(help);
     HWND avi = Control(mw::按钮_官方客服_Avi);
     SetForegroundWindow(window_.Window());
     SetFocus(Control(mw::按钮_公告信息_6));
@@ -205,7 +205,7 @@ bool EscapeNextBox(DWORD thread) {
 }
 
 TEST_F(KeyboardTest, EscClosesAMessageBoxAsItsOkDoes) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     auto escaped = std::async(std::launch::async, EscapeNextBox, GetCurrentThreadId());
     constexpr UINT kAnswerStyle = 0x40000;
@@ -233,7 +233,7 @@ TEST_F(KeyboardTest, AltSpaceOpensTheWindowMenuOfEitherWindow) {
 }
 
 TEST_F(KeyboardTest, AltF4ClosesEitherWindowAsItsCloseButtonDoes) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     SetForegroundWindow(help);
     SetFocus(DescendantWithId(help, hw::按钮_认识盒子));

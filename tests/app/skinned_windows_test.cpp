@@ -55,7 +55,7 @@ TEST_F(SkinnedWindowsTest, BothWindowsWearTheSkinnedFrameAtTheirDesignSizes) {
         std::vector<int> kinds;
         const wchar_t* screenshot;
     };
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     // The help window first: it opens in front of the main window, and goes before the main
     // window's picture is taken.
@@ -135,7 +135,7 @@ int CaptionRoom(HWND button, const ButtonEntry& entry) {
 // At the design layout every skinned caption of both windows fits its room in the skin's font:
 // "官方客服^Lirae" and the help window's questions were cut at the end.
 TEST_F(SkinnedWindowsTest, EveryCaptionFitsItsRoom) {
-    HWND help = HelpWindowOpen();
+    HWND help = HelpWindowShown();
     ASSERT_TRUE(help);
     int measured = 0;
     for (HWND window : {window_.Window(), help}) {
@@ -161,7 +161,7 @@ TEST_F(SkinnedWindowsTest, HelpAndMenuButtonsOpenTheHelpWindowAndCloseEndsThePro
     HWND main = window_.Window();
     for (int kind : {kHelpButton, kMenuButton}) {
         SCOPED_TRACE(kind);
-        if (HWND help = HelpWindowOpen()) DestroyWindow(help);
+        if (HWND help = HelpWindowShown()) DestroyWindow(help);
         ASSERT_FALSE(HelpWindowOpen());
         ClickTitleButton(main, kind);
         EXPECT_TRUE(HelpWindowOpen());
@@ -180,7 +180,7 @@ TEST_F(SkinnedWindowsTest, HelpAndMenuButtonsOpenTheHelpWindowAndCloseEndsThePro
 
 TEST_F(SkinnedWindowsTest, MinimiseSendsTheWindowIntoTheTrayAndItComesBackInItsFrame) {
     HWND main = window_.Window();
-    if (HWND help = HelpWindowOpen()) DestroyWindow(help);
+    if (HWND help = HelpWindowShown()) DestroyWindow(help);
     SetForegroundWindow(main);
     PumpFor(100);
     const ScreenCapture before = SettledCapture(main);
@@ -203,7 +203,7 @@ TEST_F(SkinnedWindowsTest, MinimiseSendsTheWindowIntoTheTrayAndItComesBackInItsF
 
 TEST_F(SkinnedWindowsTest, CloseButtonFadesInUnderTheMouse) {
     HWND main = window_.Window();
-    if (HWND help = HelpWindowOpen()) DestroyWindow(help);
+    if (HWND help = HelpWindowShown()) DestroyWindow(help);
     SetForegroundWindow(main);
     PumpFor(100);
     const ScreenCapture normal = SettledCapture(main);
@@ -234,6 +234,7 @@ TEST_F(SkinnedWindowsTest, OpeningAndClosingTheHelpWindowLeaksNothing) {
             PumpFor(0);
         }
     };
+    ASSERT_TRUE(HelpWindowShown());  // the one the start opened counts in the table
     const int tableBefore = TheSkinTable().Size();
     // The heap and the caches settle first: under Wine the GDI count still rises by a few objects
     // up to about the fortieth window, then stays flat.

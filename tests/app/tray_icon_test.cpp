@@ -37,7 +37,14 @@ void ForgetIcon(HWND window) {
     ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &icon));
 }
 
-using TrayIconTest = MainWindowTest;
+// The icon is added once the main window is shown, with the help window.
+class TrayIconTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(HelpWindowShown());
+    }
+};
 
 TEST_F(TrayIconTest, ShowsTheTipAndAnyClickOnItRestoresTheWindow) {
     HWND window = window_.Window();
@@ -122,6 +129,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(refusing_.InFront());
         MainWindowTest::SetUp();
+        ASSERT_TRUE(HelpWindowShown());  // the icon was asked for, and refused
     }
     RefusingTaskBar refusing_;
 };

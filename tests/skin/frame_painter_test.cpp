@@ -12,6 +12,7 @@
 #include "screenshot.h"
 #include "skin/frame_ground.h"
 #include "skin/frame_painter.h"
+#include "skin/prepared_ground.h"
 #include "skin/skin_settings.h"
 #include "skinned_test_window.h"
 
@@ -48,18 +49,20 @@ ApplySkinOptions MainWindowOptions() {
     return options;
 }
 
-// The back buffer's pixels as COLORREF values, row by row.
-std::vector<COLORREF> BackPixels(const SkinWindowRecord& record) {
-    const int width = record.back.Width(), height = record.back.Height();
+// A surface's pixels as COLORREF values, row by row.
+std::vector<COLORREF> SurfacePixels(const BufferSurface& surface) {
+    const int width = surface.Width(), height = surface.Height();
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<std::uint32_t> bits(static_cast<size_t>(width) * static_cast<size_t>(height));
-    GetDIBits(record.back.Dc(), record.back.Bitmap(), 0, static_cast<UINT>(height), bits.data(), &info, DIB_RGB_COLORS);
+    GetDIBits(surface.Dc(), surface.Bitmap(), 0, static_cast<UINT>(height), bits.data(), &info, DIB_RGB_COLORS);
     std::vector<COLORREF> pixels;
     pixels.reserve(bits.size());
     for (const std::uint32_t bgra : bits) pixels.push_back(ArgbToColorRef(bgra));
     return pixels;
 }
+
+std::vector<COLORREF> BackPixels(const SkinWindowRecord& record) { return SurfacePixels(record.back); }
 
 struct Colour {
     double r, g, b;
@@ -287,6 +290,35 @@ TEST_F(FramePainter, KeptGroundFollowsTheThemeAndTheSize) {
     ASSERT_EQ(w.Record().back.Width(), 300);
     EXPECT_TRUE(Near(w.BackPixel({140, 100}), FromRef(0x0000FF), 3));
     EXPECT_TRUE(Near(w.BackPixel({160, 100}), FromRef(0xFF0000), 3));
+}
+
+// A ground painted ahead on a thread of its own is the ground a frame paint paints; one prepared
+// for another size or theme is not taken, and a taken one is gone.
+TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndTheme) {
+    SkinnedTestWindow painted(MainWindowOptions(), kMinMaxStyle, k600By400);
+    PaintFrame(painted.Index(), nullptr, false);
+    const std::vector<COLORREF> ground = SurfacePixels(painted.Record().groundCache);
+    ASSERT_FALSE(ground.empty());
+    struct Case {
+        const char* name;
+        SIZE size;
+        bool themeChanges;
+        bool taken;
+    };
+    const Case cases[] = {{"same size and theme", {600, 400}, false, true},
+                          {"another size", {600, 399}, false, false},
+                          {"another theme", {600, 400}, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedTestWindow window(MainWindowOptions(), kMinMaxStyle, k600By400);
+        const auto prepared = PrepareWindowGround(window.Handle(), MainWindowOptions());
+        ASSERT_TRUE(prepared);
+        if (c.themeChanges) UseThemePicture(Texture(), 3);
+        BufferSurface taken;
+        EXPECT_EQ(TakePreparedGround(window.Handle(), c.size.cx, c.size.cy, ThemeGeneration(), taken), c.taken);
+        if (c.taken) EXPECT_EQ(SurfacePixels(taken), ground);
+        EXPECT_FALSE(TakePreparedGround(window.Handle(), 600, 400, ThemeGeneration(), taken));
+    }
 }
 
 // The pixels of a rectangle of the back buffer (left, top, right, bottom).

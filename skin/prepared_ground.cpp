@@ -1,0 +1,68 @@
+#include "skin/prepared_ground.h"
+
+#include "skin/window_size.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace lumbra {
+namespace {
+
+std::mutex gLock;
+std::vector<PreparedGround*> gPrepared;
+
+}  // namespace
+
+PreparedGround::PreparedGround(HWND window, GroundLook look)
+    : window_(window), look_(std::move(look)), theme_(ThemeGeneration()) {
+    const RECT client = ClientRectOf(window);
+    width_ = client.right;
+    height_ = client.bottom;
+    if (!ground_.Resize(width_, height_)) return;
+    painter_.Reset(CreateThread(nullptr, 0, Paint, this, 0, nullptr));
+    if (!painter_) return;
+    const std::lock_guard guard(gLock);
+    gPrepared.push_back(this);
+}
+
+PreparedGround::~PreparedGround() {
+    {
+        const std::lock_guard guard(gLock);
+        std::erase(gPrepared, this);
+    }
+    Join();
+}
+
+DWORD WINAPI PreparedGround::Paint(void* self) {
+    auto& prepared = *static_cast<PreparedGround*>(self);
+    DrawFrameGround(prepared.ground_.Dc(), prepared.look_, prepared.width_, prepared.height_);
+    // The drawing library wrote the bits directly; GDI reads them next on another thread.
+    GdiFlush();
+    prepared.painted_ = true;
+    return 0;
+}
+
+void PreparedGround::Join() {
+    if (painter_) WaitForSingleObject(painter_.Get(), INFINITE);
+    painter_.Reset();
+}
+
+bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into) {
+    const std::lock_guard guard(gLock);
+    const auto found = std::find_if(gPrepared.begin(), gPrepared.end(),
+                                    [window](const PreparedGround* p) { return p->window_ == window; });
+    if (found == gPrepared.end()) return false;
+    PreparedGround& prepared = **found;
+    // Asked once: the window's first frame paint takes it or finds it out of date for good.
+    gPrepared.erase(found);
+    prepared.Join();
+    if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || prepared.theme_ != theme) {
+        return false;
+    }
+    into.Swap(prepared.ground_);
+    return true;
+}
+
+}  // namespace lumbra

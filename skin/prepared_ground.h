@@ -1,0 +1,44 @@
+#pragma once
+// A window's frame ground painted on a thread of its own while the window is still being made
+// (its controls created, its skin applied), so that its first frame paint finds the costly part
+// of the frame, the stretched picture, ready.
+#include "draw/kernel_handle.h"
+#include "skin/buffer_surface.h"
+#include "skin/frame_ground.h"
+
+#include <windows.h>
+
+namespace lumbra {
+
+class PreparedGround {
+public:
+    // Starts painting the ground of look at window's present client size for the present theme.
+    PreparedGround(HWND window, GroundLook look);
+    // Waits for the painting; a ground nobody took goes with it.
+    ~PreparedGround();
+    PreparedGround(const PreparedGround&) = delete;
+    PreparedGround& operator=(const PreparedGround&) = delete;
+
+private:
+    friend bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into);
+
+    static DWORD WINAPI Paint(void* self);
+    // Waits for the painting thread once it was started.
+    void Join();
+
+    HWND window_;
+    GroundLook look_;
+    int width_;
+    int height_;
+    unsigned theme_;
+    bool painted_ = false;
+    BufferSurface ground_;
+    KernelHandle painter_;
+};
+
+// Moves the ground prepared for window into into, once it is painted, when it was prepared for
+// this size and theme; false, changing nothing, otherwise. Either way the window's prepared ground
+// is asked for only once.
+bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into);
+
+}  // namespace lumbra
