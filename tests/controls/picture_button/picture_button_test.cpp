@@ -35,6 +35,13 @@ PictureItemOptions Selected() {
     return options;
 }
 
+// The house and the star side by side; in selection mode the house starts selected.
+void AttachPair(PictureButton& strip, HWND box, bool selection = false) {
+    strip.Attach(box, 85, 75, 0, 0, selection);
+    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0, selection ? Selected() : PictureItemOptions{});
+    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+}
+
 int DarkPixels(HWND box, RECT area) {
     int dark = 0;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -163,9 +170,7 @@ TEST(PictureButtonHover, MovingBetweenItemsFadesOneOutAndTheOtherIn) {
     StripWindow window;
     const HWND box = window.AddBox(kPairBox);
     PictureButton strip;
-    strip.Attach(box, 85, 75);
-    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0);
-    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+    AttachPair(strip, box);
     Repaint(box);
     const POINT secondProbe{90 + kGlossProbe.x, kGlossProbe.y};
     const COLORREF firstNormal = PixelOf(box, kGlossProbe), secondNormal = PixelOf(box, secondProbe);
@@ -251,9 +256,7 @@ TEST(PictureButtonHover, AnItemSelectedByAClickFadesOutToItsSelectedLook) {
     StripWindow window;
     const HWND box = window.AddBox(kPairBox);
     PictureButton strip;
-    strip.Attach(box, 85, 75, 0, 0, true);
-    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0, Selected());
-    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+    AttachPair(strip, box, true);
     Repaint(box);
     const POINT secondProbe{90 + kGlossProbe.x, kGlossProbe.y};
     const int plain = Brightness(PixelOf(box, secondProbe));
@@ -294,9 +297,7 @@ TEST(PictureButtonClick, RunsTheHandlerOnlyForAPressAndReleaseOnTheSameItem) {
     for (const ClickCase& c : cases) {
         const HWND box = window.AddBox(kPairBox);
         PictureButton strip;
-        strip.Attach(box, 85, 75);
-        strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0);
-        strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+        AttachPair(strip, box);
         ASSERT_TRUE(strip.SetClickHandler(RecordClick));
         gClicks.clear();
         if (c.press) Press(box, c.pressAt);
@@ -312,9 +313,7 @@ TEST(PictureButtonClick, InSelectionModeAClickOnTheSelectedItemRunsNothing) {
     StripWindow window;
     const HWND box = window.AddBox(kPairBox);
     PictureButton strip;
-    strip.Attach(box, 85, 75, 0, 0, true);
-    strip.AddItem(TilePictureBytes(TilePicture::kHouse), L"一", 0, Selected());
-    strip.AddItem(TilePictureBytes(TilePicture::kStar), L"二", 0);
+    AttachPair(strip, box, true);
     strip.SetClickHandler(RecordClick);
     gClicks.clear();
     for (POINT at : {kFirst, kSecond, kSecond, kFirst}) {
