@@ -276,6 +276,11 @@ TEST_P(BothFailureBoxes, BothDrawTheirTexts) {
         UnionRect(&both, &both, &at);
         top = at.bottom + 10;
     }
+    // The help window opens once the main window is painted, before or after the boxes; without
+    // a window manager Wine may stack it over a box shown before it, so it is moved clear of them.
+    HWND help = nullptr;
+    WaitUntil([&] { return (help = FindProcessWindow(lumbra.Id(), L"LumbraHelpWindow")) != nullptr; }, 5000);
+    if (help) SetWindowPos(help, nullptr, both.right + 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     const ScreenCapture screen = SettledCapture(nullptr);
     ASSERT_FALSE(screen.Empty());
     EXPECT_FALSE(SaveScreenshot(ScreenCapture{both, screen.Part(both)},
@@ -286,7 +291,9 @@ TEST_P(BothFailureBoxes, BothDrawTheirTexts) {
         RECT area{};
         GetWindowRect(text, &area);
         // Twenty glyphs of ink; a box whose text is missing has none.
-        EXPECT_GT(DarkPixels(screen, area), 200) << testing::PrintToString(std::wstring(message));
+        EXPECT_GT(DarkPixels(screen, area), 200) << testing::PrintToString(std::wstring(message)) << " in "
+                                                 << area.left << "," << area.top << "-" << area.right << ","
+                                                 << area.bottom;
     }
 
     PostMessageW(boxes[0], WM_COMMAND, IDOK, 0);
