@@ -167,6 +167,17 @@ TEST_F(LumbraEndToEnd, ShowsTheSiteAndEndsWithCodeZeroWhenClosed) {
 class LumbraWithoutSite : public LumbraEndToEnd, public testing::WithParamInterface<bool> {};
 
 // A box is dressed once it fades in: until then it is not layered, and reads as opaque.
+// The program's failure boxes once two are up (its loaders' attempts are then over); fewer
+// when they did not come within the wait.
+std::vector<HWND> TwoFailureBoxes(const LumbraProcess& lumbra) {
+    std::vector<HWND> boxes;
+    WaitUntil([&] {
+        boxes = FindProcessWindows(lumbra.Id(), L"#32770", L"盒子提示：");
+        return boxes.size() == 2;
+    }, 30000);
+    return boxes;
+}
+
 bool FadedIn(HWND box) { return (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_LAYERED) && WindowAlpha(box) >= 220; }
 
 std::wstring BoxTexts(HWND box) {
@@ -184,12 +195,9 @@ TEST_P(LumbraWithoutSite, ReportsTheFailureAndEnds) {
     }
     LumbraProcess lumbra(Widen(LUMBRA_EXE));
     ASSERT_TRUE(lumbra.Started());
-    // Each loader gives up with its own message; their attempts are over once both are up.
-    std::vector<HWND> boxes;
-    ASSERT_TRUE(WaitUntil([&] {
-        boxes = FindProcessWindows(lumbra.Id(), L"#32770", L"盒子提示：");
-        return boxes.size() == 2;
-    }, 30000));
+    // Each loader gives up with its own message.
+    const std::vector<HWND> boxes = TwoFailureBoxes(lumbra);
+    ASSERT_EQ(boxes.size(), 2u);
     if (emptyBodies) {
         // Five attempts each; the hot list is never asked for.
         EXPECT_EQ(server->RequestCount("/rjxx.txt"), 5);
@@ -260,11 +268,8 @@ TEST_P(BothFailureBoxes, BothDrawTheirTexts) {
     }
     LumbraProcess lumbra(Widen(LUMBRA_EXE));
     ASSERT_TRUE(lumbra.Started());
-    std::vector<HWND> boxes;
-    ASSERT_TRUE(WaitUntil([&] {
-        boxes = FindProcessWindows(lumbra.Id(), L"#32770", L"盒子提示：");
-        return boxes.size() == 2;
-    }, 30000));
+    const std::vector<HWND> boxes = TwoFailureBoxes(lumbra);
+    ASSERT_EQ(boxes.size(), 2u);
     // Faded in, one above the other at the screen's left, clear of each other.
     RECT both{};
     int top = 10;
