@@ -5,34 +5,22 @@
 
 namespace lumbra {
 
-KeptLook::~KeptLook() { Drop(); }
-
 void KeptLook::Drop() {
-    if (dc_) {
-        SelectObject(dc_, replaced_);
-        DeleteDC(dc_);
-    }
-    dc_ = nullptr;
-    replaced_ = nullptr;
-    bitmap_.Reset();
+    pixels_.Reset();
     print_.clear();
 }
 
 HDC KeptLook::Matching(const std::vector<std::uint32_t>& print) const {
-    return dc_ && !print.empty() && print == print_ ? dc_ : nullptr;
+    return pixels_ && !print.empty() && print == print_ ? pixels_.Dc() : nullptr;
 }
 
 void KeptLook::Keep(HDC source, int width, int height, std::vector<std::uint32_t> print) {
-    Drop();
-    if (print.empty() || width <= 0 || height <= 0) return;
-    bitmap_.Reset(CreateCompatibleBitmap(source, width, height));
-    dc_ = bitmap_ ? CreateCompatibleDC(source) : nullptr;
-    if (!dc_) {
+    // A look of the same size keeps its bitmap: only the pixels are new.
+    if (print.empty() || !pixels_.Resize(width, height)) {
         Drop();
         return;
     }
-    replaced_ = SelectObject(dc_, bitmap_.Get());
-    BitBlt(dc_, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    BitBlt(pixels_.Dc(), 0, 0, width, height, source, 0, 0, SRCCOPY);
     print_ = std::move(print);
 }
 

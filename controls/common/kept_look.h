@@ -2,7 +2,7 @@
 // The finished pixels of a control's last paint and what they were made of. Drawing a control's
 // layers with the drawing library costs many times the copy of its pixels, so a repaint of a
 // control whose background and state have not changed copies what it painted last time.
-#include "draw/gdi_handles.h"
+#include "skin/buffer_surface.h"
 
 #include <windows.h>
 
@@ -14,11 +14,6 @@ namespace lumbra {
 
 class KeptLook {
 public:
-    KeptLook() = default;
-    ~KeptLook();
-    KeptLook(const KeptLook&) = delete;
-    KeptLook& operator=(const KeptLook&) = delete;
-
     // A DC holding the kept pixels at (0, 0) when print describes what they were made of; null
     // otherwise. An empty print never matches.
     HDC Matching(const std::vector<std::uint32_t>& print) const;
@@ -29,9 +24,7 @@ public:
 private:
     void Drop();
 
-    HDC dc_ = nullptr;
-    HGDIOBJ replaced_ = nullptr;
-    ScopedBitmap bitmap_;
+    BufferSurface pixels_;
     std::vector<std::uint32_t> print_;
 };
 
