@@ -147,7 +147,7 @@ void HelpWindow::OnCreate() {
     controls_ = CreateControls(window_, kLayout, font_.Get());
     picture_ = LoadEmbeddedBitmap(IDR_HELP_BANNER_JPEG);
     SetPictureBoxPicture(controls_[hw::图片框1], picture_.Get());
-    DressHelpWindow(window_);
+    DressHelpWindow(window_, controls_);
     MarkStartMoment("help window dressed");
 }
 

@@ -169,7 +169,7 @@ void MainWindow::OnCreate() {
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
-    DressMainWindow(window_);
+    DressMainWindow(window_, controls_);
     MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);

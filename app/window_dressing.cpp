@@ -44,41 +44,28 @@ constexpr wchar_t kAnnouncementTip[] = L"官方公告信息";
 constexpr wchar_t kQuestionTip[] = L"新手帮助";
 constexpr int kPictureBeside = 1;
 
-struct Search {
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK TakeIfIdMatches(HWND child, LPARAM data) {
-    auto* search = reinterpret_cast<Search*>(data);
-    if (GetDlgCtrlID(child) != search->id) return TRUE;
-    search->found = child;
-    return FALSE;
-}
-
-// Controls lie on tab pages and in group boxes: found among all descendants by identifier.
-HWND Descendant(HWND window, int id) {
-    Search search{id, nullptr};
-    EnumChildWindows(window, TakeIfIdMatches, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 struct GroupLevel {
     int id;
     int level;
 };
 
+// Controls lie on tab pages and in group boxes; the window's table has them all by identifier,
+// so no walk of the window tree is needed.
+HWND ControlOf(std::span<const HWND> controls, int id) {
+    return id >= 0 && static_cast<size_t>(id) < controls.size() ? controls[static_cast<size_t>(id)] : nullptr;
+}
+
 // Group boxes filled with the window colour at their level, over the texture.
-void MakeGroupBoxesTransparent(HWND window, std::span<const GroupLevel> groups) {
+void MakeGroupBoxesTransparent(std::span<const HWND> controls, std::span<const GroupLevel> groups) {
     constexpr int kPaintsItself = 1;
     for (const GroupLevel& group : groups) {
-        SetGroupBoxTransparency(Descendant(window, group.id), kPaintsItself, GetSysColor(COLOR_WINDOW), group.level);
+        SetGroupBoxTransparency(ControlOf(controls, group.id), kPaintsItself, GetSysColor(COLOR_WINDOW), group.level);
     }
 }
 
-void DecorateButtons(HWND window, std::span<const int> ids, TilePicture tile, const wchar_t* tip) {
+void DecorateButtons(std::span<const HWND> controls, std::span<const int> ids, TilePicture tile, const wchar_t* tip) {
     const ByteBuffer picture = TilePictureBytes(tile);
-    for (int id : ids) DecorateButton(Descendant(window, id), picture, kPictureBeside, tip);
+    for (int id : ids) DecorateButton(ControlOf(controls, id), picture, kPictureBeside, tip);
 }
 
 // A rounded, outlined page without a header strip; a picture would be stretched over it. The
@@ -114,7 +101,7 @@ std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow) {
     return PrepareWindowGround(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
 }
 
-void DressMainWindow(HWND mainWindow) {
+void DressMainWindow(HWND mainWindow, std::span<const HWND> controls) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
     DressNavigationTab(mainWindow);
@@ -122,13 +109,13 @@ void DressMainWindow(HWND mainWindow) {
     namespace mw = main_window;
     constexpr GroupLevel kGroups[] = {{mw::分组框_软件说明, 100}, {mw::分组框_客服链接, 0}, {mw::分组框_软件信息, 0},
                                       {mw::分组框_软件公告, 0},   {mw::分组框_下载社区, 50}, {mw::分组框_论坛社区, 50}};
-    MakeGroupBoxesTransparent(mainWindow, kGroups);
+    MakeGroupBoxesTransparent(controls, kGroups);
     constexpr int kChatButtons[] = {mw::按钮_官方客服_Avi, mw::按钮_官方客服_Lirae, mw::按钮_官方客服_Bosk,
                                     mw::按钮_官方客服_Kunder, mw::按钮_官方客服_Jexa};
-    DecorateButtons(mainWindow, kChatButtons, TilePicture::kCheckMark, kChatTip);
+    DecorateButtons(controls, kChatButtons, TilePicture::kCheckMark, kChatTip);
     constexpr int kAnnouncementButtons[] = {mw::按钮_公告信息_1, mw::按钮_公告信息_2, mw::按钮_公告信息_3,
                                             mw::按钮_公告信息_4, mw::按钮_公告信息_5, mw::按钮_公告信息_6};
-    DecorateButtons(mainWindow, kAnnouncementButtons, TilePicture::kLoudspeaker, kAnnouncementTip);
+    DecorateButtons(controls, kAnnouncementButtons, TilePicture::kLoudspeaker, kAnnouncementTip);
 }
 
 void RepaintDressing() {
@@ -141,16 +128,16 @@ void WireTitleButtons(HWND mainWindow) {
     SetMenuButtonHandler(mainWindow, OpenHelpWindow);
 }
 
-void DressHelpWindow(HWND helpWindow) {
+void DressHelpWindow(HWND helpWindow, std::span<const HWND> controls) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(helpWindow, WindowOptions(false, TheProcessObjects().helpStatusCells));
     namespace hw = help_window;
     constexpr GroupLevel kGroups[] = {
         {hw::分组框_新手上路_1, 0}, {hw::分组框_新手上路_2, 0}, {hw::分组框_新手上路_3, 0}, {hw::分组框_新手上路_4, 0}};
-    MakeGroupBoxesTransparent(helpWindow, kGroups);
+    MakeGroupBoxesTransparent(controls, kGroups);
     constexpr int kQuestionButtons[] = {hw::按钮_认识盒子, hw::按钮_为什么部分杀毒软件会报毒,
                                         hw::按钮_最新活动几天以内更新的, hw::按钮_如何申请友情链接};
-    DecorateButtons(helpWindow, kQuestionButtons, TilePicture::kClipboard, kQuestionTip);
+    DecorateButtons(controls, kQuestionButtons, TilePicture::kClipboard, kQuestionTip);
 }
 
 }  // namespace lumbra

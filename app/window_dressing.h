@@ -6,19 +6,21 @@
 #include <windows.h>
 
 #include <memory>
+#include <span>
 
 namespace lumbra {
 
 // First in the main window's creation event: sets the theme and starts painting the main
 // window's frame ground, which its first paint takes.
 std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow);
-// From the main window's creation event, after its controls exist.
-void DressMainWindow(HWND mainWindow);
+// From the main window's creation event, after its controls exist; controls holds each control
+// at the index of its identifier.
+void DressMainWindow(HWND mainWindow, std::span<const HWND> controls);
 // From the main window's size change: the navigation buttons and the tab control whole.
 void RepaintDressing();
 // After the loaders have started: both extra title buttons open the help window.
 void WireTitleButtons(HWND mainWindow);
-// First in the help window's creation event.
-void DressHelpWindow(HWND helpWindow);
+// From the help window's creation event, after its controls exist (indexed as for the main window).
+void DressHelpWindow(HWND helpWindow, std::span<const HWND> controls);
 
 }  // namespace lumbra
