@@ -1,5 +1,6 @@
 #include "skin/child_registration.h"
 
+#include "skin/apply_window_skin.h"
 #include "skin/child_windows.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
@@ -7,12 +8,37 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <vector>
+
 namespace lumbra {
 namespace {
 
-void RegisterEach(int skinIndex, HWND window, const wchar_t* className, RegisterControlHook hook) {
+struct Child {
+    HWND window;
+    std::wstring className;
+};
+
+// The children listed once, with their classes: each look-up of a window's children is a round
+// trip to the window server, and registration goes through them class by class.
+using Children = std::vector<Child>;
+
+Children ListChildren(HWND window) {
+    Children children;
+    ForEachChild(window, nullptr, [&](HWND child) { children.push_back(Child{child, ClassNameOf(child)}); });
+    return children;
+}
+
+template <typename Each>
+void ForEachOfClass(const Children& children, const wchar_t* className, Each each) {
+    for (const Child& child : children) {
+        if (CompareStringOrdinal(child.className.c_str(), -1, className, -1, TRUE) == CSTR_EQUAL) each(child.window);
+    }
+}
+
+void RegisterEach(int skinIndex, const Children& children, const wchar_t* className, RegisterControlHook hook) {
     if (!hook) return;
-    ForEachChild(window, className, [&](HWND child) { hook(skinIndex, child); });
+    ForEachOfClass(children, className, [&](HWND child) { hook(skinIndex, child); });
 }
 
 HWND ListOfComboBox(HWND comboBox) {
@@ -21,28 +47,28 @@ HWND ListOfComboBox(HWND comboBox) {
     return GetComboBoxInfo(comboBox, &info) ? info.hwndList : nullptr;
 }
 
-void RegisterLists(int skinIndex, HWND window, RegisterControlHook hook) {
+void RegisterLists(int skinIndex, const Children& children, RegisterControlHook hook) {
     if (!hook) return;
-    RegisterEach(skinIndex, window, L"ListBox", hook);
-    ForEachChild(window, L"ComboBox", [&](HWND comboBox) {
+    RegisterEach(skinIndex, children, L"ListBox", hook);
+    ForEachOfClass(children, L"ComboBox", [&](HWND comboBox) {
         if (HWND list = ListOfComboBox(comboBox)) hook(skinIndex, list);
     });
     for (const wchar_t* className : {L"SysListView32", L"SysTreeView32", L"SysIPAddress32", L"SysDateTimePick32"}) {
-        RegisterEach(skinIndex, window, className, hook);
+        RegisterEach(skinIndex, children, className, hook);
     }
 }
 
-void RegisterHeaders(int skinIndex, HWND window, RegisterControlHook hook) {
+void RegisterHeaders(int skinIndex, const Children& children, RegisterControlHook hook) {
     if (!hook) return;
-    RegisterEach(skinIndex, window, L"SysHeader32", hook);
-    ForEachChild(window, L"SysListView32", [&](HWND listView) {
+    RegisterEach(skinIndex, children, L"SysHeader32", hook);
+    ForEachOfClass(children, L"SysListView32", [&](HWND listView) {
         if (auto header = reinterpret_cast<HWND>(SendMessageW(listView, LVM_GETHEADER, 0, 0))) hook(skinIndex, header);
     });
 }
 
-void RegisterToolbars(int skinIndex, HWND window, RegisterControlHook hook) {
+void RegisterToolbars(int skinIndex, const Children& children, RegisterControlHook hook) {
     if (!hook) return;
-    ForEachChild(window, L"ToolbarWindow32", [&](HWND toolbar) {
+    ForEachOfClass(children, L"ToolbarWindow32", [&](HWND toolbar) {
         SetPropW(toolbar, kPropBackgroundBitmap, reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
         hook(skinIndex, toolbar);
     });
@@ -53,16 +79,17 @@ void RegisterToolbars(int skinIndex, HWND window, RegisterControlHook hook) {
 void RegisterChildControls(int skinIndex, HWND window) {
     if (!Skin().skinChildControls) return;
     const ControlSkinHooks& hooks = TheControlSkinHooks();
-    RegisterEach(skinIndex, window, L"BUTTON", hooks.registerPushButton);
-    RegisterEach(skinIndex, window, L"BUTTON", hooks.registerCheckBox);
-    RegisterEach(skinIndex, window, L"Edit", hooks.registerEdit);
-    RegisterEach(skinIndex, window, L"ComboBox", hooks.registerComboBox);
-    RegisterEach(skinIndex, window, TRACKBAR_CLASSW, hooks.registerTrackbar);
-    RegisterEach(skinIndex, window, PROGRESS_CLASSW, hooks.registerProgressBar);
-    RegisterLists(skinIndex, window, hooks.registerList);
-    RegisterEach(skinIndex, window, UPDOWN_CLASSW, hooks.registerUpDown);
-    RegisterHeaders(skinIndex, window, hooks.registerHeader);
-    RegisterToolbars(skinIndex, window, hooks.registerToolbar);
+    const Children children = ListChildren(window);
+    RegisterEach(skinIndex, children, L"BUTTON", hooks.registerPushButton);
+    RegisterEach(skinIndex, children, L"BUTTON", hooks.registerCheckBox);
+    RegisterEach(skinIndex, children, L"Edit", hooks.registerEdit);
+    RegisterEach(skinIndex, children, L"ComboBox", hooks.registerComboBox);
+    RegisterEach(skinIndex, children, TRACKBAR_CLASSW, hooks.registerTrackbar);
+    RegisterEach(skinIndex, children, PROGRESS_CLASSW, hooks.registerProgressBar);
+    RegisterLists(skinIndex, children, hooks.registerList);
+    RegisterEach(skinIndex, children, UPDOWN_CLASSW, hooks.registerUpDown);
+    RegisterHeaders(skinIndex, children, hooks.registerHeader);
+    RegisterToolbars(skinIndex, children, hooks.registerToolbar);
 }
 
 }  // namespace lumbra
