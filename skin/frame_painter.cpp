@@ -40,10 +40,10 @@ void Invalidate(const ControlArray& controls, HWND parent, bool erase) {
 
 }  // namespace
 
+// The new region replaces the old one in a single repositioning, which the system does without
+// activating: removing the old region first and moving the window in place each cost one more
+// full round of position messages.
 void SetRoundRegion(HWND window) {
-    SetWindowRgn(window, nullptr, TRUE);
-    // Not activating: a repaint must not bring a window to the front.
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(window, &client);
     HRGN region = CreateFrameRegion(client.right, client.bottom);

@@ -235,6 +235,19 @@ TEST_F(FramePainter, OnlyANewSizeGetsANewRegionAndAFrameOfTheSameSizeAsksForNoMo
     }
 }
 
+TEST_F(FramePainter, ANewRegionLeavesAnotherWindowActive) {
+    SkinnedTestWindow w(MainWindowOptions(), kMinMaxStyle, k600By400);
+    w.ShowPainted();
+    SkinnedTestWindow other(FixedSize(), kMinMaxStyle, RECT{700, 40, 900, 240});
+    other.ShowPainted();
+    SetActiveWindow(other.Handle());
+    ASSERT_EQ(GetActiveWindow(), other.Handle());
+    SetWindowPos(w.Handle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PaintFrame(w.Index(), nullptr, true);
+    ASSERT_TRUE(RegionIsRounded(w.Handle(), 500, 300));
+    EXPECT_EQ(GetActiveWindow(), other.Handle()) << "setting the region activated its window";
+}
+
 TEST_F(FramePainter, GroundPlacesThePictureByItsMode) {
     const ByteBuffer redBlue = TwoColourPicture(100, 40, 0xFFFF0000, 0xFF0000FF);
     const COLORREF red = 0x0000FF, blue = 0xFF0000, base = Skin().baseColour;
