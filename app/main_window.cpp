@@ -64,6 +64,11 @@ bool MainWindow::Load() {
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
+    // Rows that came while the window was made go into the lists before its first paint, so
+    // that the lists are painted once, full.
+    if (MSG loaded{}; PeekMessageW(&loaded, window_, kActivityRowsLoaded, kActivityRowsLoaded, PM_REMOVE)) {
+        DispatchMessageW(&loaded);
+    }
     // The main window is on the screen, controls and all, before the help window is made: the
     // user sees it first, and the help window's making no longer holds up its first paint.
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
