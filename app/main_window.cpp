@@ -157,8 +157,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCreate() {
-    // The frame's ground is painted meanwhile on a thread of its own.
-    ground_ = PrepareMainWindowDressing(window_);
+    // The theme picture is decoded, and then the frame's ground painted, on threads of their own
+    // while the controls are made and dressed.
+    const std::unique_ptr<ThemeDecode> theme = StartThemeDecode();
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
     MarkStartMoment("main window created");
@@ -174,6 +175,7 @@ void MainWindow::OnCreate() {
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
+    ground_ = PrepareMainWindowDressing(window_, *theme);
     DressMainWindow(window_, controls_);
     MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);

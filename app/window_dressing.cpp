@@ -95,9 +95,13 @@ void DressNavigationButtons(HWND mainWindow) {
 
 }  // namespace
 
-std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow) {
+std::unique_ptr<ThemeDecode> StartThemeDecode() {
     const auto texture = EmbeddedPicture(IDR_THEME_TEXTURE_JPEG);
-    SetSkinTheme(L"", ByteBuffer(texture.begin(), texture.end()), std::nullopt, kAccentColour, kStretchToClient);
+    return std::make_unique<ThemeDecode>(ByteBuffer(texture.begin(), texture.end()));
+}
+
+std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme) {
+    SetSkinTheme(L"", theme.Picture(), theme.BaseColour(), kAccentColour, kStretchToClient);
     return PrepareWindowGround(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
 }
 

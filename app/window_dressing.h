@@ -1,6 +1,7 @@
 #pragma once
 // The application's calls into the skin: the theme, skinning the main and help windows, and
 // the main window's help and main-menu title buttons.
+#include "app/theme_decode.h"
 #include "skin/prepared_ground.h"
 
 #include <windows.h>
@@ -10,9 +11,12 @@
 
 namespace lumbra {
 
-// First in the main window's creation event: sets the theme and starts painting the main
-// window's frame ground, which its first paint takes.
-std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow);
+// First in the main window's creation event: the theme picture is decoded while the controls
+// are made.
+std::unique_ptr<ThemeDecode> StartThemeDecode();
+// Once the main window's controls are made: sets the theme when its picture is decoded and starts
+// painting the main window's frame ground, which its first paint takes.
+std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme);
 // From the main window's creation event, after its controls exist; controls holds each control
 // at the index of its identifier.
 void DressMainWindow(HWND mainWindow, std::span<const HWND> controls);

@@ -15,6 +15,10 @@ namespace lumbra {
 class GraphicsObject;
 struct SkinWindowRecord;
 
+// The base colour that SetSkinTheme takes from a theme picture given as bytes, the picture decoded
+// and kept for the painters meanwhile; any thread may ask, so that the decoding need not hold up
+// the window's thread. Nothing when bytes are not a picture.
+std::optional<COLORREF> ThemePictureColour(const ByteBuffer& pictureBytes);
 // accentColour -1 makes the accent follow the base colour; not given means 0xDDCA22. A missing
 // pictureMode means 4. Repaints every visible skinned window.
 void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureBytes,

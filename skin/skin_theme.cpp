@@ -68,6 +68,11 @@ void RepaintSkinnedWindows() {
 
 }  // namespace
 
+std::optional<COLORREF> ThemePictureColour(const ByteBuffer& pictureBytes) {
+    if (!KeptPicture(pictureBytes).Ready()) return std::nullopt;
+    return AveragePictureColor(pictureBytes, kAverageSamples) & 0xFFFFFF;
+}
+
 void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureBytes, std::optional<COLORREF> baseColour,
                   std::optional<COLORREF> accentColour, std::optional<int> pictureMode) {
     SkinSettings& skin = Skin();
