@@ -1,33 +1,38 @@
 #include "app/theme_decode.h"
 
 #include "skin/frame_painter.h"
+#include "skin/kept_picture.h"
 
 #include <utility>
 
 namespace lumbra {
 
-ThemeDecode::ThemeDecode(ByteBuffer picture) : picture_(std::move(picture)) {
-    decoder_.Reset(CreateThread(nullptr, 0, Decode, this, 0, nullptr));
+ThemeDecode::ThemeDecode(ByteBuffer theme, std::vector<ByteBuffer> drawnFirst)
+    : theme_(std::move(theme)), drawnFirst_(std::move(drawnFirst)), themeReady_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    if (themeReady_) decoder_.Reset(CreateThread(nullptr, 0, Decode, this, 0, nullptr));
 }
 
-ThemeDecode::~ThemeDecode() { Join(); }
+ThemeDecode::~ThemeDecode() {
+    if (decoder_) WaitForSingleObject(decoder_.Get(), INFINITE);
+}
+
+void ThemeDecode::DecodeTheme() {
+    base_ = ThemePictureColour(theme_);
+    themeDecoded_ = true;
+}
 
 DWORD WINAPI ThemeDecode::Decode(void* self) {
     auto& decode = *static_cast<ThemeDecode*>(self);
-    decode.base_ = ThemePictureColour(decode.picture_);
-    decode.decoded_ = true;
+    decode.DecodeTheme();
+    SetEvent(decode.themeReady_.Get());
+    for (const ByteBuffer& picture : decode.drawnFirst_) (void)KeptPicture(picture);
     return 0;
 }
 
-void ThemeDecode::Join() {
-    if (decoder_) WaitForSingleObject(decoder_.Get(), INFINITE);
-    decoder_.Reset();
-}
-
 std::optional<COLORREF> ThemeDecode::BaseColour() {
-    Join();
-    // Without a thread of its own the picture is decoded here.
-    if (!decoded_) Decode(this);
+    if (decoder_) WaitForSingleObject(themeReady_.Get(), INFINITE);
+    // Without a thread of its own the theme picture is decoded here; the others when first drawn.
+    if (!themeDecoded_) DecodeTheme();
     return base_;
 }
 

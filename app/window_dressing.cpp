@@ -13,6 +13,10 @@
 #include "skin/frame_painter.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/title_glyphs.h"
+
+#include <utility>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -97,11 +101,19 @@ void DressNavigationButtons(HWND mainWindow) {
 
 std::unique_ptr<ThemeDecode> StartThemeDecode() {
     const auto texture = EmbeddedPicture(IDR_THEME_TEXTURE_JPEG);
-    return std::make_unique<ThemeDecode>(ByteBuffer(texture.begin(), texture.end()));
+    // The main window's title glyphs and its decorated buttons' tiles.
+    std::vector<ByteBuffer> drawnFirst;
+    for (const TitleGlyph glyph : {TitleGlyph::kHelp, TitleGlyph::kMenu, TitleGlyph::kMinimize, TitleGlyph::kClose}) {
+        drawnFirst.push_back(TitleGlyphPicture(glyph));
+    }
+    for (const TilePicture tile : {TilePicture::kCheckMark, TilePicture::kLoudspeaker}) {
+        drawnFirst.push_back(TilePictureBytes(tile));
+    }
+    return std::make_unique<ThemeDecode>(ByteBuffer(texture.begin(), texture.end()), std::move(drawnFirst));
 }
 
 std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme) {
-    SetSkinTheme(L"", theme.Picture(), theme.BaseColour(), kAccentColour, kStretchToClient);
+    SetSkinTheme(L"", theme.Theme(), theme.BaseColour(), kAccentColour, kStretchToClient);
     return PrepareWindowGround(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
 }
 

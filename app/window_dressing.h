@@ -11,8 +11,8 @@
 
 namespace lumbra {
 
-// First in the main window's creation event: the theme picture is decoded while the controls
-// are made.
+// First in the main window's creation event: the theme picture and those of the first paint
+// are decoded while the controls are made.
 std::unique_ptr<ThemeDecode> StartThemeDecode();
 // Once the main window's controls are made: sets the theme when its picture is decoded and starts
 // painting the main window's frame ground, which its first paint takes.

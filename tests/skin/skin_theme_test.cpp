@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace lumbra::test {
 namespace {
@@ -89,6 +90,29 @@ TEST_F(SkinTheme, EachCombinationChangesItsOwnSettings) {
         EXPECT_EQ(Skin().themePictureMode, c.expectedMode);
         EXPECT_EQ(Skin().baseColour, c.expectedBase);
         EXPECT_EQ(Skin().accentColour, c.expectedAccent);
+    }
+}
+
+// The program decodes its theme picture on another thread and sets the theme with the colour
+// found there: the theme must come out as if the picture had been given alone.
+TEST_F(SkinTheme, AColourTakenOnAnotherThreadSetsTheSameTheme) {
+    const struct {
+        const char* name;
+        ByteBuffer picture;
+    } cases[] = {{"the texture", Texture()}, {"a solid picture", SolidPicture(0xFF2040C0)}, {"not a picture", {1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<COLORREF> colour;
+        std::thread([&] { colour = ThemePictureColour(c.picture); }).join();
+        StartingTheme();
+        SetSkinTheme(L"", c.picture, std::nullopt, 0x51AE51, 3);
+        const SkinSettings alone = Skin();
+        StartingTheme();
+        SetSkinTheme(L"", c.picture, colour, 0x51AE51, 3);
+        EXPECT_EQ(Skin().themePicture, alone.themePicture);
+        EXPECT_EQ(Skin().themePictureMode, alone.themePictureMode);
+        EXPECT_EQ(Skin().baseColour, alone.baseColour);
+        EXPECT_EQ(Skin().accentColour, alone.accentColour);
     }
 }
 
