@@ -36,6 +36,7 @@ void StartActivityLoader(const MainWindowControls& controls) {
             return;
         }
         // Both lists' rows are stored before the window's thread can read them.
+        objects.activityRowsStored = true;
         PostMessageW(window, kActivityRowsLoaded, 0, 0);
     });
 }

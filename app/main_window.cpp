@@ -11,6 +11,7 @@
 #include "app/loaders.h"
 #include "app/main_window_layout.h"
 #include "app/picture_box.h"
+#include "app/process_objects.h"
 #include "app/shell_opener.h"
 #include "app/start_marks.h"
 #include "app/window_dressing.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <iterator>
+#include <utility>
 
 namespace lumbra {
 namespace {
@@ -65,9 +67,10 @@ bool MainWindow::Load() {
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
     // Rows that came while the window was made go into the lists before its first paint, so
-    // that the lists are painted once, full.
-    if (MSG loaded{}; PeekMessageW(&loaded, window_, kActivityRowsLoaded, kActivityRowsLoaded, PM_REMOVE)) {
-        DispatchMessageW(&loaded);
+    // that the lists are painted once, full; the loader's message then has nothing left to do.
+    if (TheProcessObjects().activityRowsStored.exchange(false)) {
+        rowsTakenEarly_ = true;
+        FillActivityLists();
     }
     // The main window is on the screen, controls and all, before the help window is made: the
     // user sees it first, and the help window's making no longer holds up its first paint.
@@ -125,13 +128,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         OnTrayEvent();
         return 0;
     case kActivityRowsLoaded:
-        // A first slice at once, before any pending paint: the lists of an ordinary site are full
-        // by then; the rest of a big one follows a step per timer tick.
-        if (FillActivitySlice()) {
-            ListsFilled();
-        } else {
-            activityTimer_.Start(window_, USER_TIMER_MINIMUM);
-        }
+        TheProcessObjects().activityRowsStored = false;
+        if (!std::exchange(rowsTakenEarly_, false)) FillActivityLists();
         return 0;
     case kEndProcess:
     case WM_CLOSE:
@@ -180,6 +178,7 @@ void MainWindow::OnCreate() {
     MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);
+    TheProcessObjects().activityRowsStored = false;
     StartActivityLoader(loaderControls_);
     WireTitleButtons(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
@@ -207,6 +206,16 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
         return 0;
     default:
         return 0;
+    }
+}
+
+void MainWindow::FillActivityLists() {
+    // A first slice at once, before any pending paint: the lists of an ordinary site are full by
+    // then; the rest of a big one follows a step per timer tick.
+    if (FillActivitySlice()) {
+        ListsFilled();
+    } else {
+        activityTimer_.Start(window_, USER_TIMER_MINIMUM);
     }
 }
 

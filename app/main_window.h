@@ -56,6 +56,8 @@ private:
     void OnCommand(int id, WORD code);
     LRESULT OnNotify(const NMHDR& header);
     void OnTimer(UINT_PTR id);
+    // Starts the lists' fill from the stored rows: a first slice now, the rest on the timer.
+    void FillActivityLists();
     // Steps of the lists' fill for about a slice, at the rows' arrival; true once both are full.
     bool FillActivitySlice();
     void ListsFilled();
@@ -75,6 +77,7 @@ private:
     WindowTimer activityTimer_{kActivityTimerId};  // 时钟_读入活动资源
     WindowTimer helpTimer_{kHelpTimerId};
     ULONGLONG shownAt_ = 0;  // when the first paint was done
+    bool rowsTakenEarly_ = false;  // the lists were filled before the loader's message came
     ActivityListsFill activityFill_;               // driven by the activity timer until both lists are full
 };
 

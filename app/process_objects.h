@@ -8,6 +8,7 @@
 #include "skin/skin_record.h"
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     std::vector<StatusCellDef> helpStatusCells = std::vector<StatusCellDef>(3);
     ActivityListRows latestActivityRows;  // written by the activity loader before it arms the timer
     ActivityListRows hotActivityRows;
+    // Set by the activity loader once both lists' rows are stored, before it tells the window;
+    // the window may take them before the message comes.
+    std::atomic<bool> activityRowsStored{false};
     SoftwareInfo softwareInfo;      // written by the software-information loader
 };
 
