@@ -52,6 +52,11 @@ void RegisterControlClasses() {
 }
 
 void AddColumns(HWND list, std::span<const ListColumn> columns) {
+    // While it redraws, the list lays out its scroll bars and header again after every change, each
+    // time a round of position messages; with redrawing held it does so once, at the end. Only a
+    // shown list: giving redrawing back shows a window.
+    const bool hold = (GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (hold) SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     for (size_t i = 0; i < columns.size(); ++i) {
         LVCOLUMNW column{};
@@ -61,6 +66,7 @@ void AddColumns(HWND list, std::span<const ListColumn> columns) {
         column.iSubItem = static_cast<int>(i);
         SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }
+    if (hold) SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
 void AddTab(HWND tabControl, const wchar_t* text) {
