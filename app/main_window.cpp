@@ -33,6 +33,9 @@ namespace mw = main_window;
 constexpr wchar_t kClassName[] = L"LumbraMainWindow";
 constexpr wchar_t kTrayTip[] = L"Lumbra";
 constexpr ULONGLONG kHelpWaitsForFillMs = 1000;
+// The window is not on the screen yet, so nobody waits for it to answer: a busy machine still
+// fills an ordinary site's lists whole before the first paint, which a slice may not.
+constexpr std::chrono::milliseconds kFillBeforeFirstPaint{50};
 constexpr wchar_t kCaption[] = L"Lumbra - 获取最新、最热门活动 - 1.0 - 测试版 -";
 // No system caption or frame: the skin paints the whole client area. The minimise box gives
 // the skin its minimise button, which sends the window into the tray.
@@ -70,7 +73,7 @@ bool MainWindow::Load() {
     // that the lists are painted once, full; the loader's message then has nothing left to do.
     if (TheProcessObjects().activityRowsStored.exchange(false)) {
         rowsTakenEarly_ = true;
-        FillActivityLists();
+        FillActivityLists(kFillBeforeFirstPaint);
     }
     // The main window is on the screen, controls and all, before the help window is made: the
     // user sees it first, and the help window's making no longer holds up its first paint.
@@ -129,7 +132,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case kActivityRowsLoaded:
         TheProcessObjects().activityRowsStored = false;
-        if (!std::exchange(rowsTakenEarly_, false)) FillActivityLists();
+        if (!std::exchange(rowsTakenEarly_, false)) FillActivityLists(ActivityListsFill::kSlice);
         return 0;
     case kEndProcess:
     case WM_CLOSE:
@@ -209,18 +212,18 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     }
 }
 
-void MainWindow::FillActivityLists() {
+void MainWindow::FillActivityLists(std::chrono::milliseconds firstSlice) {
     // A first slice at once, before any pending paint: the lists of an ordinary site are full by
     // then; the rest of a big one follows a step per timer tick.
-    if (FillActivitySlice()) {
+    if (FillActivitySlice(firstSlice)) {
         ListsFilled();
     } else {
         activityTimer_.Start(window_, USER_TIMER_MINIMUM);
     }
 }
 
-bool MainWindow::FillActivitySlice() {
-    const auto end = std::chrono::steady_clock::now() + ActivityListsFill::kSlice;
+bool MainWindow::FillActivitySlice(std::chrono::milliseconds slice) {
+    const auto end = std::chrono::steady_clock::now() + slice;
     do {
         if (activityFill_.Continue(loaderControls_)) return true;
     } while (std::chrono::steady_clock::now() < end);

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -57,9 +58,9 @@ private:
     LRESULT OnNotify(const NMHDR& header);
     void OnTimer(UINT_PTR id);
     // Starts the lists' fill from the stored rows: a first slice now, the rest on the timer.
-    void FillActivityLists();
-    // Steps of the lists' fill for about a slice, at the rows' arrival; true once both are full.
-    bool FillActivitySlice();
+    void FillActivityLists(std::chrono::milliseconds firstSlice);
+    // Steps of the lists' fill for about slice; true once both are full.
+    bool FillActivitySlice(std::chrono::milliseconds slice);
     void ListsFilled();
     void OnPositionChanged();
     void OnTaskbarCreated();
