@@ -8,7 +8,9 @@
 namespace lumbra {
 
 ThemeDecode::ThemeDecode(ByteBuffer theme, std::vector<ByteBuffer> drawnFirst)
-    : theme_(std::move(theme)), drawnFirst_(std::move(drawnFirst)), themeReady_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    : theme_(std::move(theme)),
+      drawnFirst_(std::move(drawnFirst)),
+      themeReady_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     if (themeReady_) decoder_.Reset(CreateThread(nullptr, 0, Decode, this, 0, nullptr));
 }
 
