@@ -9,7 +9,6 @@ namespace lumbra {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr size_t kRowsBetweenClockReads = 16;
 
 // The list copies the text and never writes to it.
 wchar_t* TextOf(const std::wstring& text) { return const_cast<wchar_t*>(text.c_str()); }
@@ -37,8 +36,11 @@ public:
     bool Done() const { return next_ == rows_.size() || refused_; }
 
     void InsertUntil(Clock::time_point deadline) {
+        // The clock is read before every row: a row costs round trips to the server under Wine
+        // (the list asks its skinned header about the columns), so a few rows can already take
+        // as long as the slice.
         while (!Done()) {
-            if (next_ % kRowsBetweenClockReads == 0 && Clock::now() >= deadline) return;
+            if (Clock::now() >= deadline) return;
             const ActivityListRow& row = rows_[next_];
             LVITEMW item{};
             item.mask = LVIF_TEXT;
