@@ -135,7 +135,8 @@ bool ReleaseBackgroundSnapshot(HDC dc) {
     auto node = pool.lent.extract(dc);
     guard.unlock();
     if (node.empty()) return false;
-    if (!node.mapped().Reset()) return true;  // the node's entry releases the DC as it goes
+    // The node's entry releases the DC as it goes when it is not kept.
+    if (node.mapped().Pixels() > kKeptPixels || !node.mapped().Reset()) return true;
     std::deque<PooledDC> dropped;
     guard.lock();
     pool.keptPixels += node.mapped().Pixels();
