@@ -117,6 +117,13 @@ void FillOwnShape(HDC dc, HWND control, const ContainerElement& container, const
     }
 }
 
+bool SourceCovers(HDC source, const RECT& area) {
+    BITMAP bitmap{};
+    const HGDIOBJ selected = GetCurrentObject(source, OBJ_BITMAP);
+    if (!selected || GetObjectW(selected, sizeof bitmap, &bitmap) != sizeof bitmap) return false;
+    return area.left >= 0 && area.top >= 0 && area.right <= bitmap.bmWidth && area.bottom <= bitmap.bmHeight;
+}
+
 }  // namespace
 
 HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
@@ -126,13 +133,13 @@ HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
     const auto plan = PlanBackground(control);
     if (!plan) return nullptr;
 
-    const HBITMAP bitmap = CreateTopDownDib(width, height);
-    const HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
-    if (!dc) {
-        if (bitmap) DeleteObject(bitmap);
-        return nullptr;
+    const HDC dc = TakePooledDC(width, height);
+    if (!dc) return nullptr;
+    // A kept bitmap still holds its last picture where the source does not reach.
+    if (!SourceCovers(plan->source, RECT{plan->origin.x + rect.left, plan->origin.y + rect.top,
+                                         plan->origin.x + rect.right, plan->origin.y + rect.bottom})) {
+        PatBlt(dc, 0, 0, width, height, BLACKNESS);
     }
-    RegisterSnapshotDC(dc, bitmap, static_cast<HBITMAP>(SelectObject(dc, bitmap)));
     BitBlt(dc, 0, 0, width, height, plan->source, plan->origin.x + rect.left, plan->origin.y + rect.top, SRCCOPY);
     if (plan->fill) {
         if (plan->ownShape) {

@@ -216,20 +216,10 @@ TEST_F(BackgroundSnapshot, ReleaseIsTrueOnceForPooledDCsOnly) {
     EXPECT_TRUE(ReleaseBackgroundSnapshot(snapshot));
     EXPECT_FALSE(ReleaseBackgroundSnapshot(snapshot));
     EXPECT_FALSE(ReleaseBackgroundSnapshot(nullptr));
-
-    // A DC registered twice is listed once, and its release deletes it and its bitmap.
     const HDC own = CreateCompatibleDC(nullptr);
-    const HBITMAP first = PatternBitmap(4, 4, 1);
-    const HBITMAP second = PatternBitmap(4, 4, 2);
-    const auto replaced = static_cast<HBITMAP>(SelectObject(own, first));
-    RegisterSnapshotDC(own, first, replaced);
-    SelectObject(own, second);
-    DeleteObject(first);
-    RegisterSnapshotDC(own, second, replaced);
-    EXPECT_TRUE(ReleaseBackgroundSnapshot(own));
-    EXPECT_EQ(GetObjectType(own), 0u);
-    EXPECT_EQ(GetObjectType(second), 0u);
     EXPECT_FALSE(ReleaseBackgroundSnapshot(own));
+    EXPECT_NE(GetObjectType(own), 0u) << "a DC of the caller's stays the caller's";
+    DeleteDC(own);
 }
 
 TEST_F(BackgroundSnapshot, GdiObjectsStayFlatOverManyCycles) {
@@ -253,6 +243,54 @@ TEST_F(BackgroundSnapshot, GdiObjectsStayFlatOverManyCycles) {
     for (int i = 0; i < 3000; ++i) cycle();
     EXPECT_LE(GdiObjectCount(), before + 2);
     DestroyWindow(loose);
+}
+
+TEST_F(BackgroundSnapshot, AKeptSnapshotIsLentAgainInItsFirstStateWithTheNewBackground) {
+    const HWND first = Child(L"BUTTON", window_, 40, 60, 80, 24);
+    const HWND second = Child(L"BUTTON", window_, 100, 120, 80, 24);
+    // Reaches past the back buffer's right edge, where a new bitmap is black.
+    const HWND edge = Child(L"BUTTON", window_, kWidth - 30, 10, 80, 24);
+    const HDC lent = TakeBackgroundSnapshot(first, RECT{0, 0, 80, 24});
+    ASSERT_NE(lent, nullptr);
+    // What a painter may leave behind: its own pixels, an origin, a clip region, an object.
+    PatBlt(lent, 0, 0, 80, 24, WHITENESS);
+    SetViewportOrgEx(lent, 7, 5, nullptr);
+    const HRGN corner = CreateRectRgn(0, 0, 1, 1);
+    SelectClipRgn(lent, corner);
+    DeleteObject(corner);
+    SelectObject(lent, GetStockObject(BLACK_BRUSH));
+    ASSERT_TRUE(ReleaseBackgroundSnapshot(lent));
+    {
+        ScopedSnapshot again(second, RECT{0, 0, 80, 24});
+        EXPECT_EQ(again.dc, lent) << "the released DC is lent again";
+        POINT origin{-1, -1};
+        GetViewportOrgEx(again.dc, &origin);
+        EXPECT_EQ(origin.x, 0);
+        EXPECT_EQ(origin.y, 0);
+        ExpectArea(again.dc, {0, 0}, record_->back.Dc(), {100, 120}, {80, 24}, Same);
+    }
+    ScopedSnapshot beyond(edge, RECT{0, 0, 80, 24});
+    ASSERT_NE(beyond.dc, nullptr);
+    ExpectArea(beyond.dc, {0, 0}, record_->back.Dc(), {kWidth - 30, 10}, {30, 24}, Same);
+    for (const POINT at : {POINT{30, 0}, POINT{79, 23}}) EXPECT_EQ(GetPixel(beyond.dc, at.x, at.y), 0u) << at.x;
+}
+
+TEST_F(BackgroundSnapshot, OnlyAFewReleasedSnapshotsAreKept) {
+    const HWND button = Child(L"BUTTON", window_, 0, 0, 200, 100);
+    const DWORD before = GdiObjectCount();
+    for (int width = 1; width <= 100; ++width) {
+        ASSERT_TRUE(ReleaseBackgroundSnapshot(TakeBackgroundSnapshot(button, RECT{0, 0, width, 10})));
+    }
+    EXPECT_LE(GdiObjectCount(), before + 20) << "a few DCs with their bitmaps, not one per size";
+    // One too big to keep goes at once and leaves the kept ones be.
+    const DWORD kept = GdiObjectCount();
+    const HDC big = TakeBackgroundSnapshot(button, RECT{0, 0, 2000, 1000});
+    ASSERT_NE(big, nullptr);
+    ASSERT_TRUE(ReleaseBackgroundSnapshot(big));
+    EXPECT_EQ(GdiObjectCount(), kept);
+    const HDC small = TakeBackgroundSnapshot(button, RECT{0, 0, 100, 10});
+    EXPECT_EQ(GdiObjectCount(), kept) << "the last size released is still kept";
+    ReleaseBackgroundSnapshot(small);
 }
 
 std::vector<char> gPasses;
