@@ -3,6 +3,7 @@
 #include "skin/child_windows.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -43,7 +44,7 @@ void RegisterHeaders(int skinIndex, HWND window, RegisterControlHook hook) {
 void RegisterToolbars(int skinIndex, HWND window, RegisterControlHook hook) {
     if (!hook) return;
     ForEachChild(window, L"ToolbarWindow32", [&](HWND toolbar) {
-        SetPropW(toolbar, kPropBackgroundBitmap, reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
+        SetEngineProperty(toolbar, kPropBackgroundBitmap, reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
         hook(skinIndex, toolbar);
     });
 }
