@@ -1,7 +1,7 @@
 // The engine reads its own window properties from an in-process copy: the copy must say what the
 // windows hold, from any thread, and nothing of a window may outlive it.
 #include "tests/controls/common/control_test_environment.h"
-#include "controls/button/button_window_proc.h"
+#include "controls/container/container_registration.h"
 #include "skin/property_mirror.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
@@ -82,23 +82,28 @@ TEST(EngineProperties, OtherThreadsReadWhatOneThreadSet) {
 // skin subclasses, a toolbar under both the container and the toolbar procedure, a container.
 TEST(EngineProperties, DestroyedSkinnedWindowsLeaveNothingBehind) {
     std::vector<HWND> windows;
-    HWND toolbar = nullptr;
+    HWND toolbar = nullptr, group = nullptr;
     {
         TestWindowSpec spec = ControlWindow({{WC_BUTTONW, BS_PUSHBUTTON, {10, 10, 100, 34}, L"按"},
                                              {WC_LISTBOXW, WS_BORDER, {10, 40, 100, 100}},
                                              {WC_EDITW, WS_BORDER, {110, 10, 200, 34}},
-                                             {WC_BUTTONW, BS_GROUPBOX, {110, 40, 200, 100}, L"组"},
                                              {TRACKBAR_CLASSW, 0, {10, 110, 200, 140}}});
         spec.build = [&](HWND window) {
             toolbar = MakeChild(window, TOOLBARCLASSNAMEW, L"", CCS_NORESIZE | CCS_NOPARENTALIGN, {10, 150, 300, 180});
             MakeChild(toolbar, WC_BUTTONW, L"里", BS_PUSHBUTTON, {200, 2, 280, 26});
+            group = MakeChild(window, WC_BUTTONW, L"组", BS_GROUPBOX, {110, 40, 200, 100});
+            MakeChild(group, WC_BUTTONW, L"内", BS_PUSHBUTTON, {10, 20, 80, 44});
         };
         SkinnedTestWindow w(spec);
+        ASSERT_GT(RegisterContainer(group), 0);
         windows.push_back(w.Handle());
         for (size_t i = 0; i < w.ChildCount(); ++i) windows.push_back(w.Child(i));
         windows.push_back(toolbar);
+        windows.push_back(group);
         for (const HWND window : windows) {
-            EXPECT_NE(EngineProperty(window, kPropOldWindowProc), nullptr) << "window " << window;
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            EXPECT_NE(EngineProperty(window, kPropOldWindowProc), nullptr) << testing::PrintToString(std::wstring(name));
         }
         EXPECT_NE(EngineProperty(toolbar, kPropToolbarOldProc), nullptr);
 
