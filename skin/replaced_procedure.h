@@ -18,7 +18,7 @@ LRESULT CallReplacedBeforeTearDown(HWND window, WPARAM wParam, LPARAM lParam);
 
 // The procedure beneath the skin's: the replaced one, or window's own when it is not skinned.
 // Messages the skin only hands on (filling a list with rows) can go there directly: each one
-// through the skin costs its look-ups, which under Wine are round trips to the server.
+// through the skin costs its look-ups.
 WNDPROC ProcedureBelowSkin(HWND window);
 
 // A question a painter asks its own registered control (a rectangle, a state, a text): sent
