@@ -11,6 +11,7 @@
 #include "skin/buffer_surface.h"
 #include "skin/dib_canvas.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -31,7 +32,7 @@ struct BackgroundPlan {
     bool ownShape = false;                       // the fill takes the container's own outline
 };
 
-HDC PageDC(HWND tabHost) { return static_cast<HDC>(GetPropW(tabHost, kPropTabPageDC)); }
+HDC PageDC(HWND tabHost) { return static_cast<HDC>(EngineProperty(tabHost, kPropTabPageDC)); }
 
 POINT Offset(const RECT& rect) { return POINT{rect.left, rect.top}; }
 
@@ -60,7 +61,7 @@ std::optional<BackgroundPlan> PlanBackground(HWND control) {
         plan.ownShape = true;
     } else if (found.tabHost) {
         const int owner = FindOwnerSkinIndex(control);
-        const HWND outerHost = static_cast<HWND>(GetPropW(control, kPropTabHost));
+        const HWND outerHost = static_cast<HWND>(EngineProperty(control, kPropTabHost));
         if (found.tabHost != control) {
             plan.source = PageDC(found.tabHost);
             plan.origin = Offset(RectRelativeTo(found.tabHost, control));

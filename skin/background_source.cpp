@@ -3,6 +3,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/background_snapshot.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -38,7 +39,7 @@ BackgroundSource FindBackgroundSource(HWND window, bool tabHostsCount) {
             return source;
         }
         if (const int container = FindContainerIndex(owner, parent)) {
-            const HWND outerHost = static_cast<HWND>(GetPropW(parent, kPropTabHost));
+            const HWND outerHost = static_cast<HWND>(EngineProperty(parent, kPropTabHost));
             if (tabHostsCount && outerHost) {
                 source.tabHost = outerHost;
             } else {

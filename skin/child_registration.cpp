@@ -4,6 +4,7 @@
 #include "skin/child_windows.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -69,7 +70,7 @@ void RegisterHeaders(int skinIndex, const Children& children, RegisterControlHoo
 void RegisterToolbars(int skinIndex, const Children& children, RegisterControlHook hook) {
     if (!hook) return;
     ForEachOfClass(children, L"ToolbarWindow32", [&](HWND toolbar) {
-        SetPropW(toolbar, kPropBackgroundBitmap, reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
+        SetEngineProperty(toolbar, kPropBackgroundBitmap, reinterpret_cast<HANDLE>(SendMessageW(toolbar, TB_GETIMAGELIST, 0, 0)));
         hook(skinIndex, toolbar);
     });
 }

@@ -1,5 +1,6 @@
 #include "skin/control_backgrounds.h"
 
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ HBRUSH ControlBackgrounds::BrushFor(HWND control, std::vector<std::uint32_t> fin
 }
 
 void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
-    SetPropW(control, kPropBackgroundBrush, brush);
-    SetPropW(control, kPropBackgroundBitmap, bitmap);
+    SetEngineProperty(control, kPropBackgroundBrush, brush);
+    SetEngineProperty(control, kPropBackgroundBitmap, bitmap);
     Entry* entry = Find(control);
     if (!entry) {
         entries_.push_back({control, GdiObject<HBRUSH>(brush), ScopedBitmap(bitmap), {}});
@@ -42,12 +43,12 @@ void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
 
 void ControlBackgrounds::HandNullBrush(HWND control) {
     Hand(control, nullptr, nullptr);
-    SetPropW(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
+    SetEngineProperty(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
 }
 
 void ControlBackgrounds::Drop(HWND control) {
-    RemovePropW(control, kPropBackgroundBrush);
-    RemovePropW(control, kPropBackgroundBitmap);
+    RemoveEngineProperty(control, kPropBackgroundBrush);
+    RemoveEngineProperty(control, kPropBackgroundBitmap);
     std::erase_if(entries_, [control](const Entry& e) { return e.control == control; });
 }
 

@@ -3,6 +3,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <utility>
@@ -14,7 +15,7 @@ namespace {
 thread_local COLORREF tListGroundKey = RGB(0xFF, 0x00, 0xFF);
 
 void PrepareTransparentText(HDC dc, HWND control) {
-    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(control, kPropTextColour))));
     SetBkMode(dc, TRANSPARENT);
 }
 

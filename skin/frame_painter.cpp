@@ -4,6 +4,7 @@
 #include "skin/dib_canvas.h"
 #include "skin/frame_ground.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <algorithm>
@@ -66,8 +67,8 @@ void PaintFrame(int skinIndex, HDC dc, bool blitToWindow) {
         record->regionSize = {width, height};
         SetRoundRegion(window);
     }
-    SetPropW(window, kPropBackFirstBitmap, record->back.FirstBitmap());
-    SetPropW(window, kPropBackBitmap, record->back.Bitmap());
+    SetEngineProperty(window, kPropBackFirstBitmap, record->back.FirstBitmap());
+    SetEngineProperty(window, kPropBackBitmap, record->back.Bitmap());
     const HDC back = record->back.Dc();
 
     PaintFrameGround(*record, width, height);

@@ -1,5 +1,6 @@
 #include "skin/message_box.h"
 
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <atomic>
@@ -72,7 +73,7 @@ MessageBoxDressing SetMessageBoxDressing(MessageBoxDressing dressing) {
 bool IsUndressedMessageBox(HWND window) {
     wchar_t className[16] = {};
     if (!GetClassNameW(window, className, static_cast<int>(std::size(className)))) return false;
-    return std::wcscmp(className, L"#32770") == 0 && !GetPropW(window, kPropOldWindowProc);
+    return std::wcscmp(className, L"#32770") == 0 && !EngineProperty(window, kPropOldWindowProc);
 }
 
 }  // namespace lumbra

@@ -7,12 +7,18 @@
 
 namespace lumbra {
 
-// The message handled by the replaced procedure (DefWindowProcW when there is none).
+// The message handled by the replaced procedure (DefWindowProcW when there is none). After
+// WM_NCDESTROY, the window's last message, the engine's copy of its properties goes too: its
+// handle may come back as another window's.
 LRESULT CallReplaced(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_NCDESTROY handed on as CallReplaced does, leaving the properties readable for a caller that
+// tears its records down afterwards and then calls ForgetEngineProperties.
+LRESULT CallReplacedBeforeTearDown(HWND window, WPARAM wParam, LPARAM lParam);
 
 // The procedure beneath the skin's: the replaced one, or window's own when it is not skinned.
 // Messages the skin only hands on (filling a list with rows) can go there directly: each one
-// through the skin costs its look-ups, which under Wine are round trips to the server.
+// through the skin costs its look-ups.
 WNDPROC ProcedureBelowSkin(HWND window);
 
 // A question a painter asks its own registered control (a rectangle, a state, a text): sent

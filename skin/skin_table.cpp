@@ -1,5 +1,6 @@
 #include "skin/skin_table.h"
 
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <mutex>
@@ -130,11 +131,11 @@ SkinTable& TheSkinTable() {
 }
 
 int NumberProperty(HWND window, const wchar_t* name) {
-    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(window, name)));
+    return static_cast<int>(reinterpret_cast<INT_PTR>(EngineProperty(window, name)));
 }
 
 void SetNumberProperty(HWND window, const wchar_t* name, int number) {
-    SetPropW(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
+    SetEngineProperty(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)));
 }
 
 SkinWindowRecord* RecordOf(HWND window) { return TheSkinTable().RecordOf(window); }

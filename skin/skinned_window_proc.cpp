@@ -8,6 +8,7 @@
 #include "skin/frame_dc.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
+#include "skin/property_mirror.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
@@ -128,8 +129,9 @@ void OnWindowPosChanged(const Skinned& s) {
 
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
     // Everything below the skin sees its last message while the skin is still whole.
-    const LRESULT result = CallReplaced(window, WM_NCDESTROY, wParam, lParam);
+    const LRESULT result = CallReplacedBeforeTearDown(window, wParam, lParam);
     TearDownSkin(window);
+    ForgetEngineProperties(window);
     return result;
 }
 

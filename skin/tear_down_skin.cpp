@@ -2,18 +2,19 @@
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
 #include "skin/title_button_fade.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
 
 void DestroyKeptMenu(HWND window) {
-    const auto menu = static_cast<HMENU>(RemovePropW(window, kPropMenu));
+    const auto menu = static_cast<HMENU>(RemoveEngineProperty(window, kPropMenu));
     if (menu && IsMenu(menu)) DestroyMenu(menu);
 }
 
 void RestoreWindowProcedure(HWND window) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
+    const auto previous = reinterpret_cast<WNDPROC>(EngineProperty(window, kPropOldWindowProc));
     // Someone who subclassed the window after the skin keeps their place.
     if (previous && reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC)) == SkinnedWindowProc) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
@@ -22,7 +23,7 @@ void RestoreWindowProcedure(HWND window) {
 
 void RemoveSkinProperties(HWND window) {
     for (const wchar_t* name : {kPropSkinIndex, kPropOldWindowProc, kPropBackFirstBitmap, kPropBackBitmap}) {
-        RemovePropW(window, name);
+        RemoveEngineProperty(window, name);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Names of the window properties through which skinned windows and controls find their
-// records. Other code (the message-box rule, tear-down, tests) reads them too.
+// records. Other code (the message-box rule, tear-down, tests) reads them too. The engine sets,
+// reads and removes them only through property_mirror.h, which keeps its copy of them.
 
 namespace lumbra {
 

@@ -11,6 +11,7 @@
 #include "controls/button/button_repaint.h"
 #include "controls/common/hover_tracking.h"
 #include "skin/replaced_procedure.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -62,7 +63,7 @@ LRESULT OnEraseBackground(HWND window, WPARAM wParam) {
     const auto dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
     return static_cast<LRESULT>(
-        SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)))));
+        SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(window, kPropTextColour)))));
 }
 
 // A push button's look comes from its parent's WM_DRAWITEM (see the top of this file).

@@ -11,6 +11,7 @@
 #include "draw/solid_brush_object.h"
 #include "draw/text_cache.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -133,7 +134,7 @@ void FillHotRing(GraphicsObject& graphics, const PathObject& inner, const PathOb
 
 void DrawCaption(GraphicsObject& graphics, HWND window, const ButtonEntry& entry, const CaptionLayout& layout) {
     if (entry.caption.empty()) return;
-    const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)));
+    const auto colour = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(EngineProperty(window, kPropTextColour)));
     const std::wstring shown = entry.caption.substr(0, ShownLength(window, layout));
     const FontObject* font =
         FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, layout.unit, shown);

@@ -8,6 +8,7 @@
 #include "skin/child_windows.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -36,14 +37,14 @@ void TakeFont(ContainerElement& entry, HWND window) {
 // child the walk did not take as a control is a page, and its controls are registered too.
 void RegisterPageControls(int owner, HWND tabControl) {
     ForEachChild(tabControl, nullptr, [&](HWND child) {
-        if (!GetPropW(child, kPropOldWindowProc)) RegisterChildControls(owner, child);
+        if (!EngineProperty(child, kPropOldWindowProc)) RegisterChildControls(owner, child);
     });
 }
 
 void Subclass(HWND window, ContainerElement& entry, int owner, int position) {
     entry.needsFullPaint = true;
     SubclassControl(entry, &ContainerWindowProc, position, owner);
-    if (const HWND host = TabHostAbove(window)) SetPropW(window, kPropTabHost, host);
+    if (const HWND host = TabHostAbove(window)) SetEngineProperty(window, kPropTabHost, host);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "draw/text_cache.h"
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
@@ -31,7 +32,7 @@ void PaintFrame(HDC target, float w, float h) {
 }
 
 COLORREF TextColourOf(HWND window) {
-    return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour))) & 0xFFFFFF;
+    return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(window, kPropTextColour))) & 0xFFFFFF;
 }
 
 void PaintCaption(HWND box, const ContainerElement& entry, HDC target, int width) {

@@ -7,6 +7,7 @@
 #include "draw/string_format_object.h"
 #include "skin/apply_window_skin.h"
 #include "skin/skin_record.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <string>
@@ -50,7 +51,7 @@ void PaintPanelCaption(const ContainerElement& panel, HDC target, const RECT& cl
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(panel.window, text.data(), length + 1)));
     const LONG_PTR style = GetWindowLongPtrW(panel.window, GWL_STYLE);
-    const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(panel.window, kPropTextColour)));
+    const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(panel.window, kPropTextColour)));
     GraphicsObject graphics;
     FontObject font;
     SolidBrushObject ink;

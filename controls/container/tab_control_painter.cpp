@@ -11,6 +11,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/replaced_procedure.h"
 
@@ -116,7 +117,7 @@ void PaintSelected(GraphicsObject& g, const TabLook& look, const PathObject& out
 
 void PaintTabText(GraphicsObject& g, const TabLook& look, const std::wstring& text, const RECT& item) {
     if (text.empty() || !look.container) return;
-    const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(look.tabControl, kPropTextColour)));
+    const auto colour = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(look.tabControl, kPropTextColour)));
     const bool vertical = look.side == TabSide::kLeft || look.side == TabSide::kRight;
     const FontObject* font = FontForText(look.container->fontFace, static_cast<float>(look.container->fontSize),
                                          look.container->fontStyle, kWorldUnit, text);

@@ -14,6 +14,7 @@
 #include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
 #include "skin/kept_picture.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/replaced_procedure.h"
 
@@ -138,7 +139,7 @@ void PaintText(GraphicsObject& g, HWND toolbar, const ToolbarEntry& entry, const
     if (text.empty()) return;
     const COLORREF colour = b.Greyed() ? 0x808080
                                        : static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(
-                                             GetPropW(toolbar, kPropTextColour))) & 0xFFFFFF;
+                                             EngineProperty(toolbar, kPropTextColour))) & 0xFFFFFF;
     const FontObject* font =
         FontForText(entry.fontFace, static_cast<float>(entry.fontSize), entry.fontStyle, kWorldUnit, text);
     const StringFormatObject* format =
@@ -189,7 +190,7 @@ void PaintToolbar(HWND toolbar) {
     const int count = static_cast<int>(AskBelowSkin(toolbar, entry, TB_BUTTONCOUNT));
     const int hot = static_cast<int>(AskBelowSkin(toolbar, entry, TB_GETHOTITEM));
     const bool list = (AskBelowSkin(toolbar, entry, TB_GETSTYLE) & TBSTYLE_LIST) != 0;
-    const auto images = static_cast<HIMAGELIST>(GetPropW(toolbar, kPropBackgroundBitmap));
+    const auto images = static_cast<HIMAGELIST>(EngineProperty(toolbar, kPropBackgroundBitmap));
     const SIZE imageSize = ImageSize(images);
     const int imageCount = images ? ImageList_GetImageCount(images) : 0;
     struct Shown {

@@ -6,6 +6,7 @@
 #include "controls/container/toolbar_window_proc.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ void RegisterToolbar(int skinIndex, HWND toolbar) {
     ToolbarEntry& entry = record->toolbars.Append(std::move(built));
     entry.oldWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(toolbar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ToolbarWindowProc)));
-    SetPropW(toolbar, kPropToolbarOldProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
+    SetEngineProperty(toolbar, kPropToolbarOldProc, reinterpret_cast<HANDLE>(entry.oldWindowProc));
     SetNumberProperty(toolbar, kPropToolbarIndex, record->toolbars.Size());
     SetNumberProperty(toolbar, kPropToolbarOwner, skinIndex);
     if (GetWindow(toolbar, GW_CHILD)) RegisterContainer(toolbar, false, 0, 0, false);

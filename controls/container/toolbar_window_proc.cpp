@@ -3,15 +3,18 @@
 #include "controls/container/toolbar_entry.h"
 #include "controls/container/toolbar_painter.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
 namespace {
 
 LRESULT CallReplaced(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(toolbar, kPropToolbarOldProc));
-    return replaced ? CallWindowProcW(replaced, toolbar, message, wParam, lParam)
-                    : DefWindowProcW(toolbar, message, wParam, lParam);
+    const auto replaced = reinterpret_cast<WNDPROC>(EngineProperty(toolbar, kPropToolbarOldProc));
+    const LRESULT result = replaced ? CallWindowProcW(replaced, toolbar, message, wParam, lParam)
+                                    : DefWindowProcW(toolbar, message, wParam, lParam);
+    if (message == WM_NCDESTROY) ForgetEngineProperties(toolbar);
+    return result;
 }
 
 LRESULT OnPaint(HWND toolbar, WPARAM wParam, LPARAM lParam) {

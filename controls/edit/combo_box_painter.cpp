@@ -13,6 +13,7 @@
 #include "skin/background_snapshot.h"
 #include "skin/kept_picture.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
@@ -77,7 +78,7 @@ void DrawDropButton(GraphicsObject& g, int width, int height, bool hot) {
 }
 
 std::uint32_t TextColour(HWND box) {
-    return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(GetPropW(box, kPropTextColour)));
+    return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(EngineProperty(box, kPropTextColour)));
 }
 
 bool IsDropDownList(LONG_PTR style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }

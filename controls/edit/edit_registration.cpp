@@ -8,6 +8,7 @@
 #include "skin/replaced_procedure.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <memory>
@@ -25,14 +26,14 @@ void Subclass(ControlElement& element, WNDPROC procedure, int number, int skinIn
     }
     SetNumberProperty(element.window, kPropSkinIndex, number);
     SetNumberProperty(element.window, kPropOwnerIndex, skinIndex);
-    element.oldWindowProc = reinterpret_cast<WNDPROC>(GetPropW(element.window, kPropOldWindowProc));
+    element.oldWindowProc = reinterpret_cast<WNDPROC>(EngineProperty(element.window, kPropOldWindowProc));
 }
 
 EditEntry& AppendEdit(SkinWindowRecord& record, int skinIndex, std::unique_ptr<EditEntry> built) {
     EditEntry& entry = record.edits.Append(std::move(built));
     Subclass(entry, &EditWindowProc, record.edits.Size(), skinIndex);
     // Black text where the parent answers the control-colour message.
-    SetPropW(entry.window, kPropTextColour, nullptr);
+    SetEngineProperty(entry.window, kPropTextColour, nullptr);
     return entry;
 }
 

@@ -8,6 +8,7 @@
 #include "skin/control_colour_answers.h"
 #include "skin/frame_dc.h"
 #include "skin/replaced_procedure.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -67,7 +68,7 @@ COLORREF GroundKeyFor(HWND control, HDC background) {
     }
     if (taken == 0) return kMagenta;
     const COLORREF average = RGB(red / taken, green / taken, blue / taken);
-    const auto text = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour)));
+    const auto text = static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(control, kPropTextColour)));
     return Distance(average, text & 0xFFFFFF) < 96 ? kMagenta : average;
 }
 
@@ -108,7 +109,7 @@ void DrawFieldDots(HWND control, HDC dc) {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     const ScopedSelection selection(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(control, kPropTextColour))));
+    SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(control, kPropTextColour))));
     const std::vector<RECT> fields = FieldsOf(control);
     for (size_t i = 1; i < fields.size(); ++i) {
         RECT gap{fields[i - 1].right, fields[i].top, fields[i].left, fields[i].bottom};

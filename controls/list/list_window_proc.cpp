@@ -11,6 +11,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -74,7 +75,7 @@ LRESULT OnEraseBackground(HWND window, const ListEntry& entry, WPARAM wParam, LP
     if (entry.kind != ListClass::kPicker) return 1;
     PaintOverlaidBackground(window, dc, true);
     return static_cast<LRESULT>(
-        SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropW(window, kPropTextColour)))));
+        SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(window, kPropTextColour)))));
 }
 
 // An IP-address control lays its ground in the window colour; its fields are edits.

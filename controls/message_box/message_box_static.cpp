@@ -7,6 +7,7 @@
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/skin_text.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/window_text.h"
 
@@ -86,11 +87,13 @@ LRESULT RepaintAfter(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnNcDestroy(HWND control, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(control, kPropOldWindowProc));
+    const auto replaced = reinterpret_cast<WNDPROC>(EngineProperty(control, kPropOldWindowProc));
     if (replaced) SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replaced));
-    for (const wchar_t* name : {kPropSkinIndex, kPropOwnerIndex, kPropOldWindowProc}) RemovePropW(control, name);
-    return replaced ? CallWindowProcW(replaced, control, WM_NCDESTROY, wParam, lParam)
-                    : DefWindowProcW(control, WM_NCDESTROY, wParam, lParam);
+    for (const wchar_t* name : {kPropSkinIndex, kPropOwnerIndex, kPropOldWindowProc}) RemoveEngineProperty(control, name);
+    const LRESULT result = replaced ? CallWindowProcW(replaced, control, WM_NCDESTROY, wParam, lParam)
+                                    : DefWindowProcW(control, WM_NCDESTROY, wParam, lParam);
+    ForgetEngineProperties(control);
+    return result;
 }
 
 // A control without a usable font still shows its text.
@@ -122,7 +125,7 @@ void RegisterMessageBoxStatics(int skinIndex, HWND box) {
     SkinWindowRecord* record = TheSkinTable().At(skinIndex);
     if (!record) return;
     ForEachChild(box, L"Static", [&](HWND child) {
-        if (!GetPropW(child, kPropOldWindowProc)) Register(*record, skinIndex, child);
+        if (!EngineProperty(child, kPropOldWindowProc)) Register(*record, skinIndex, child);
     });
 }
 

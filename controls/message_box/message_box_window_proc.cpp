@@ -4,6 +4,7 @@
 #include "controls/message_box/message_box_painter.h"
 #include "skin/frame_painter.h"
 #include "skin/owner_draw_dispatch.h"
+#include "skin/property_mirror.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/skinned_window_proc.h"
@@ -101,8 +102,9 @@ void OnNcMouseMove(SkinWindowRecord& record, WPARAM hit, LPARAM lParam) {
 LRESULT OnNcDestroy(SkinWindowRecord& record, WPARAM wParam, LPARAM lParam) {
     const HWND box = record.window;
     record.messageBox.fadeIn.Stop();
-    const LRESULT result = CallReplaced(box, WM_NCDESTROY, wParam, lParam);
+    const LRESULT result = CallReplacedBeforeTearDown(box, wParam, lParam);
     TearDownSkin(box);
+    ForgetEngineProperties(box);
     return result;
 }
 

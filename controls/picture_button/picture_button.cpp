@@ -4,6 +4,7 @@
 #include "controls/picture_button/picture_button_record.h"
 #include "controls/picture_button/picture_button_window_proc.h"
 #include "skin/replaced_procedure.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void MovePageIntoParent(const PictureButtonRecord& record, HWND page) {
 
 int PictureButton::Attach(HWND window, int cellWidth, int cellHeight, COLORREF itemTextColour,
                           COLORREF backgroundColour, bool selectionMode, bool vertical) {
-    if (!IsWindow(window) || GetPropW(window, kPropOldWindowProc)) return 0;
+    if (!IsWindow(window) || EngineProperty(window, kPropOldWindowProc)) return 0;
     auto built = std::make_unique<PictureButtonRecord>();
     PictureButtonRecord& record = *built;
     record.window = window;

@@ -1,6 +1,7 @@
 #include "controls/picture_button/picture_button_record.h"
 
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -41,7 +42,7 @@ std::unique_ptr<PictureButtonRecord> RemovePictureButtonRecord(HWND window) {
     for (size_t i = position; i < records.size(); ++i) {
         SetNumberProperty(records[i]->window, kPropSkinIndex, static_cast<int>(i + 1));
     }
-    RemovePropW(window, kPropSkinIndex);
+    RemoveEngineProperty(window, kPropSkinIndex);
     return removed;
 }
 

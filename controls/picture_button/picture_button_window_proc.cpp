@@ -5,6 +5,7 @@
 #include "controls/picture_button/picture_strip_painter.h"
 #include "draw/gdi_handles.h"
 #include "skin/replaced_procedure.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <windowsx.h>
@@ -119,9 +120,10 @@ LRESULT CALLBACK PictureButtonWindowProc(HWND window, UINT message, WPARAM wPara
         OnPaint(*record);
         return 0;
     case WM_NCDESTROY: {
-        const LRESULT result = CallReplaced(window, message, wParam, lParam);
+        const LRESULT result = CallReplacedBeforeTearDown(window, wParam, lParam);
         OnFinalDestroy(window);
-        RemovePropW(window, kPropOldWindowProc);
+        RemoveEngineProperty(window, kPropOldWindowProc);
+        ForgetEngineProperties(window);
         return result;
     }
     }

@@ -5,6 +5,7 @@
 #include "skin/apply_window_skin.h"
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <windowsx.h>
@@ -56,7 +57,7 @@ HWND CreateScrollOverlay(HWND control, ScrollBarSide side, bool visible) {
                                    bar.right - bar.left, bar.bottom - bar.top, GetParent(control), nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
     if (!overlay) return nullptr;
-    SetPropW(overlay, kPropScrollTarget, control);
+    SetEngineProperty(overlay, kPropScrollTarget, control);
     const WNDPROC own = side == ScrollBarSide::kVertical ? &ScrollOverlayWindowProc<ScrollBarSide::kVertical>
                                                          : &ScrollOverlayWindowProc<ScrollBarSide::kHorizontal>;
     ReplaceProcedure(overlay, own);

@@ -1,6 +1,7 @@
 #include "controls/scroll/scroll_overlay_window_proc.h"
 
 #include "skin/replaced_procedure.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -9,18 +10,20 @@ namespace {
 LRESULT OnPaint(HWND window, ScrollBarSide side, WPARAM wParam, LPARAM lParam) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    PaintScrollOverlay(static_cast<HWND>(GetPropW(window, kPropScrollTarget)), side, kScrollNone);
+    PaintScrollOverlay(static_cast<HWND>(EngineProperty(window, kPropScrollTarget)), side, kScrollNone);
     EndPaint(window, &paint);
     return DefWindowProcW(window, WM_PAINT, wParam, lParam);
 }
 
 // The properties go with the window, so nothing is left behind when its parent is destroyed.
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
-    const auto replaced = reinterpret_cast<WNDPROC>(GetPropW(window, kPropOldWindowProc));
-    RemovePropW(window, kPropScrollTarget);
-    RemovePropW(window, kPropOldWindowProc);
-    return replaced ? CallWindowProcW(replaced, window, WM_NCDESTROY, wParam, lParam)
-                    : DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
+    const auto replaced = reinterpret_cast<WNDPROC>(EngineProperty(window, kPropOldWindowProc));
+    RemoveEngineProperty(window, kPropScrollTarget);
+    RemoveEngineProperty(window, kPropOldWindowProc);
+    const LRESULT result = replaced ? CallWindowProcW(replaced, window, WM_NCDESTROY, wParam, lParam)
+                                    : DefWindowProcW(window, WM_NCDESTROY, wParam, lParam);
+    ForgetEngineProperties(window);
+    return result;
 }
 
 }  // namespace

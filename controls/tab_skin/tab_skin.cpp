@@ -7,6 +7,7 @@
 #include "controls/tab_skin/tab_skin_window_proc.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <memory>
@@ -51,7 +52,7 @@ int TabSkin::Attach(HWND window, int pageStyle, int headerPosition, bool outline
     if (::GetWindow(window, GW_CHILD) && Skin().skinChildControls) HostPage(record);
     record.oldWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TabSkinWindowProc)));
-    SetPropW(window, kPropTabSkinOldProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
+    SetEngineProperty(window, kPropTabSkinOldProc, reinterpret_cast<HANDLE>(record.oldWindowProc));
     // The controls on the page may paint before the control does: their background is ready.
     // A control not on the screen yet has no painted frame behind it: its first paint builds
     // the page.

@@ -7,6 +7,7 @@
 #include "skin/background_snapshot.h"
 #include "skin/dib_canvas.h"
 #include "skin/frame_dc.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/window_size.h"
 
@@ -33,7 +34,7 @@ bool ShowsAnimation(const TabSkinRecord& record) {
 bool BuildTabSkinBuffer(TabSkinRecord& record) {
     const SIZE size = ClientSizeOf(record.window);
     if (!record.back.Resize(size.cx, size.cy)) return false;
-    SetPropW(record.window, kPropTabPageDC, record.back.Dc());
+    SetEngineProperty(record.window, kPropTabPageDC, record.back.Dc());
     PaintBackground(record.window, record.back.Dc(), size);
     if (PreparePageLayer(record, size)) {
         LayPageOver(record, record.back.Dc());

@@ -1,6 +1,7 @@
 #include "controls/tab_skin/tab_skin_table.h"
 
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <vector>
@@ -43,7 +44,7 @@ std::unique_ptr<TabSkinRecord> RemoveTabSkin(HWND window) {
         if (records[i]->window != window) continue;
         std::unique_ptr<TabSkinRecord> removed = std::move(records[i]);
         records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
-        RemovePropW(window, kPropTabSkinIndex);
+        RemoveEngineProperty(window, kPropTabSkinIndex);
         for (size_t later = i; later < records.size(); ++later)
             SetNumberProperty(records[later]->window, kPropTabSkinIndex, static_cast<int>(later + 1));
         return removed;

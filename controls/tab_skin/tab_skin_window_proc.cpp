@@ -3,6 +3,7 @@
 #include "controls/tab_skin/tab_skin_paint.h"
 #include "controls/tab_skin/tab_skin_table.h"
 #include "skin/skinned_window_proc.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 namespace lumbra {
@@ -57,7 +58,7 @@ void OnHoverOrLeave(TabSkinRecord& record, bool hover) {
 LRESULT CALLBACK TabSkinWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TabSkinRecord* record = TabSkinOf(window);
     if (!record) {
-        const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPropTabSkinOldProc));
+        const auto previous = reinterpret_cast<WNDPROC>(EngineProperty(window, kPropTabSkinOldProc));
         return CallPrevious(previous, window, message, wParam, lParam);
     }
     const WNDPROC previous = record->oldWindowProc;
@@ -87,9 +88,12 @@ LRESULT CALLBACK TabSkinWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_MOUSELEAVE:
         OnHoverOrLeave(*record, false);
         break;
-    case WM_NCDESTROY:
+    case WM_NCDESTROY: {
         DetachTabSkin(window);
-        break;
+        const LRESULT result = CallPrevious(previous, window, message, wParam, lParam);
+        ForgetEngineProperties(window);
+        return result;
+    }
     }
     return CallPrevious(previous, window, message, wParam, lParam);
 }
@@ -99,9 +103,9 @@ void DetachTabSkin(HWND window) {
     if (!record) return;
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record->oldWindowProc));
     for (const auto& animation : record->animations) animation->Stop();
-    RemovePropW(window, kPropTabSkinOldProc);
-    RemovePropW(window, kPropTabPageDC);
-    RemovePropW(window, kPropTabHostsPage);
+    RemoveEngineProperty(window, kPropTabSkinOldProc);
+    RemoveEngineProperty(window, kPropTabPageDC);
+    RemoveEngineProperty(window, kPropTabHostsPage);
     RemoveTabSkin(window);
 }
 

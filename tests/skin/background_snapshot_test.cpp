@@ -2,6 +2,7 @@
 
 #include "gdi_object_count.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "snapshot_fixture.h"
 
@@ -117,7 +118,7 @@ TEST_F(BackgroundSnapshot, ControlsOnAPaintedPageTakeThePagesPixels) {
     const HWND label = Child(L"STATIC", tab, 30, 40, 50, 20);
     const HWND innerTab = Child(WC_TABCONTROLW, tab, 60, 70, 100, 60);
     PaintPage(innerTab, 0xA0);
-    SetPropW(innerTab, kPropTabHost, tab);
+    SetEngineProperty(innerTab, kPropTabHost, tab);
     const HWND outerFreeTab = Child(WC_TABCONTROLW, window_, 5, 5, 40, 10);
     PaintPage(outerFreeTab, 0xB0);
     const HWND onInner = Child(L"STATIC", innerTab, 4, 6, 20, 10);
@@ -150,7 +151,7 @@ TEST_F(BackgroundSnapshot, ContainerBelowAPageFillsItsChildrenWhenItSaysSo) {
     PaintPage(tab, 0x90);
     const HWND panel = Child(L"STATIC", tab, 20, 30, 150, 100);
     const HWND label = Child(L"STATIC", panel, 10, 10, 40, 16);
-    SetPropW(panel, kPropTabHost, tab);
+    SetEngineProperty(panel, kPropTabHost, tab);
     const int panelIndex = AddContainer(panel, 0xFFFFFF, 100, false, false);
     const HDC page = static_cast<HDC>(GetPropW(tab, kPropTabPageDC));
 

@@ -2,6 +2,7 @@
 #include "gdi_object_count.h"
 #include "skin/control_skin_hooks.h"
 #include "skin/skin_settings.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skinned_test_window.h"
 
@@ -71,7 +72,7 @@ TEST_F(ControlSkinHooksTest, TranslucentControlsGetTheirBackgroundOrNoBrushOther
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.control);
-        SetPropW(c.control, kPropTextColour, reinterpret_cast<HANDLE>(0x123456));
+        SetEngineProperty(c.control, kPropTextColour, reinterpret_cast<HANDLE>(0x123456));
         const HDC dc = GetDC(c.control);
         SetTextColor(dc, 0);
         SetBkMode(dc, OPAQUE);
@@ -137,8 +138,8 @@ TEST_F(ControlSkinHooksTest, EachAnswerReleasesThePreviousBrushAndTheWindowRelea
 TEST_F(ControlSkinHooksTest, OwnerDrawnButtonsGoToTheirPainterWithTheirNumbers) {
     TheControlSkinHooks().drawButtonItem = RecordDrawItem;
     const HWND registered = Child(L"Button", BS_OWNERDRAW);
-    SetPropW(registered, kPropSkinIndex, reinterpret_cast<HANDLE>(2));
-    SetPropW(registered, kPropOwnerIndex, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(w.Index())));
+    SetEngineProperty(registered, kPropSkinIndex, reinterpret_cast<HANDLE>(2));
+    SetEngineProperty(registered, kPropOwnerIndex, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(w.Index())));
     const HWND unregistered = Child(L"Button", BS_OWNERDRAW);
     struct Case {
         const char* what;

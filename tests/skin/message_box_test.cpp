@@ -1,6 +1,7 @@
 #include "skin/message_box.h"
 
 #include "message_box_watcher.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST(UndressedMessageBox, OnlyMessageBoxDialogsWithoutASkinAreDressed) {
     } emptyDialog;
     HWND dialog = CreateDialogIndirectParamW(nullptr, &emptyDialog.header, nullptr, IgnoreDialogMessage, 0);
     HWND dressed = CreateDialogIndirectParamW(nullptr, &emptyDialog.header, nullptr, IgnoreDialogMessage, 0);
-    SetPropW(dressed, kPropOldWindowProc, reinterpret_cast<HANDLE>(1));
+    SetEngineProperty(dressed, kPropOldWindowProc, reinterpret_cast<HANDLE>(1));
     HWND button = CreateWindowExW(0, L"BUTTON", L"b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(dialog && dressed && button);
 
@@ -129,7 +130,7 @@ TEST(UndressedMessageBox, OnlyMessageBoxDialogsWithoutASkinAreDressed) {
     EXPECT_FALSE(IsUndressedMessageBox(button));
     EXPECT_FALSE(IsUndressedMessageBox(nullptr));
 
-    RemovePropW(dressed, kPropOldWindowProc);
+    RemoveEngineProperty(dressed, kPropOldWindowProc);
     for (HWND window : {dialog, dressed, button}) DestroyWindow(window);
 }
 

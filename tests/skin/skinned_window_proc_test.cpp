@@ -2,6 +2,7 @@
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
 #include "skin/title_button_fade.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 #include "skin/work_area.h"
 #include "skinned_test_window.h"
@@ -131,8 +132,8 @@ TEST(SkinnedWindowProc, DestroyingAWindowRenumbersTheLaterOnesAndTheirControls) 
     const HWND control = CreateWindowExW(0, L"BUTTON", L"按钮", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, last.Handle(),
                                          nullptr, GetModuleHandleW(nullptr), nullptr);
     last.Record().buttons.Append(std::make_unique<ControlElement>()).window = control;
-    SetPropW(control, kPropSkinIndex, reinterpret_cast<HANDLE>(1));
-    SetPropW(control, kPropOwnerIndex, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(n + 2)));
+    SetEngineProperty(control, kPropSkinIndex, reinterpret_cast<HANDLE>(1));
+    SetEngineProperty(control, kPropOwnerIndex, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(n + 2)));
 
     DestroyWindow(middle.Handle());
     EXPECT_EQ(first.Index(), n);

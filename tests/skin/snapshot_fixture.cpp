@@ -2,6 +2,7 @@
 
 #include "skin/buffer_surface.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -73,8 +74,8 @@ void SkinnedWindowFixture::PaintPage(HWND tabControl, std::uint8_t tag) {
     GetWindowRect(tabControl, &rect);
     auto page = std::make_unique<BufferSurface>();
     ASSERT_TRUE(page->SetBitmap(PatternBitmap(rect.right - rect.left, rect.bottom - rect.top, tag)));
-    SetPropW(tabControl, kPropTabHostsPage, reinterpret_cast<HANDLE>(1));
-    SetPropW(tabControl, kPropTabPageDC, page->Dc());
+    SetEngineProperty(tabControl, kPropTabHostsPage, reinterpret_cast<HANDLE>(1));
+    SetEngineProperty(tabControl, kPropTabPageDC, page->Dc());
     pages_.push_back(std::move(page));
 }
 

@@ -12,6 +12,7 @@
 #include "skin/child_registration.h"
 #include "skin/skin_settings.h"
 #include "skin/skin_table.h"
+#include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -171,7 +172,7 @@ TEST(ContainerRegistration, AnswersTheColourRequestsOfItsControls) {
         check = MakeChild(box, WC_BUTTONW, L"选项", BS_AUTOCHECKBOX, {12, 60, 120, 80});
     }));
     ASSERT_EQ(RegisterContainer(box), 1);
-    SetPropW(edit, kPropTextColour, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(1, 2, 3))));
+    SetEngineProperty(edit, kPropTextColour, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(1, 2, 3))));
     Skin().controlOverlayEnabled = true;
     WindowDC dc(edit);
     const auto ask = [&](UINT message, HWND control) {
