@@ -13,26 +13,6 @@ using Clock = std::chrono::steady_clock;
 // The list copies the text and never writes to it.
 wchar_t* TextOf(const std::wstring& text) { return const_cast<wchar_t*>(text.c_str()); }
 
-// For the length of a slice a list's header answers with its own procedure. The list asks its
-// header the column order for every cell it is given, and through the skin each question cost
-// the skin's look-ups, round trips to the server under Wine: most of a row's time. No message is
-// dispatched during a slice, so the header paints nothing meanwhile and keeps its skinned look.
-class HeaderBelowSkin {
-public:
-    HeaderBelowSkin(HWND header, WNDPROC below) : header_(header) {
-        if (header_ && below) skinned_ = SetWindowLongPtrW(header_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(below));
-    }
-    ~HeaderBelowSkin() {
-        if (skinned_) SetWindowLongPtrW(header_, GWLP_WNDPROC, skinned_);
-    }
-    HeaderBelowSkin(const HeaderBelowSkin&) = delete;
-    HeaderBelowSkin& operator=(const HeaderBelowSkin&) = delete;
-
-private:
-    HWND header_;
-    LONG_PTR skinned_ = 0;
-};
-
 }  // namespace
 
 // One list: emptied and sized for all its rows at once, painted once when the last row is in.
@@ -40,12 +20,7 @@ private:
 // through it cost the skin's look-ups, round trips to the server under Wine.
 class ActivityListsFill::ListFill {
 public:
-    ListFill(HWND list, const ActivityListRows& rows)
-        : list_(list),
-          procedure_(ProcedureBelowSkin(list)),
-          header_(reinterpret_cast<HWND>(CallWindowProcW(procedure_, list, LVM_GETHEADER, 0, 0))),
-          headerProcedure_(header_ ? ProcedureBelowSkin(header_) : nullptr),
-          rows_(rows) {
+    ListFill(HWND list, const ActivityListRows& rows) : list_(list), procedure_(ProcedureBelowSkin(list)), rows_(rows) {
         SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
         SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
         SendMessageW(list_, LVM_SETITEMCOUNT, rows_.size(), 0);
@@ -61,9 +36,9 @@ public:
     bool Done() const { return next_ == rows_.size() || refused_; }
 
     void InsertUntil(Clock::time_point deadline) {
-        // The clock is read before every row: a row can still wait on the server under Wine, and
-        // a handful of slow ones can take as long as the slice.
-        const HeaderBelowSkin header(header_, headerProcedure_);
+        // The clock is read before every row: a row costs round trips to the server under Wine
+        // (the list asks its skinned header about the columns), so a few rows can already take
+        // as long as the slice.
         while (!Done()) {
             if (Clock::now() >= deadline) return;
             const ActivityListRow& row = rows_[next_];
@@ -94,8 +69,6 @@ private:
 
     HWND list_;
     WNDPROC procedure_;
-    HWND header_;
-    WNDPROC headerProcedure_;
     const ActivityListRows& rows_;
     size_t next_ = 0;
     bool refused_ = false;

@@ -114,9 +114,6 @@ TEST(BigActivityLists, TheWindowAnswersWhileThousandsOfHotRowsFillAndEveryRowArr
         HWND latest = window.Control(mw::超级列表框_最新活动);
         HWND hot = window.Control(mw::超级列表框_热门活动);
         window.SelectPage(1);  // the hot list in view, as a user who waits for it has it
-        // The fill has the header answer below its skin for a while; the skin has it back after.
-        const HWND header = ListView_GetHeader(hot);
-        const LONG_PTR headerProcedure = GetWindowLongPtrW(header, GWLP_WNDPROC);
         const AnswerWatch watch(window.Window());
         ASSERT_TRUE(PumpEachUntil([&] { return RowCount(latest) > 0; }, 30000));
         const ULONGLONG fillStarted = GetTickCount64();
@@ -127,7 +124,6 @@ TEST(BigActivityLists, TheWindowAnswersWhileThousandsOfHotRowsFillAndEveryRowArr
         std::printf("%d hot rows filled in %llu ms; the window answered within %llu ms throughout\n", kHotRows,
                     filled - fillStarted, longest);
         EXPECT_LE(longest, kLongestSilenceMs);
-        EXPECT_EQ(GetWindowLongPtrW(header, GWLP_WNDPROC), headerProcedure);
         for (int row : {0, kHotRows / 2, kHotRows - 1}) {
             EXPECT_EQ(Cell(hot, row, 0), L"Hot activity " + std::to_wstring(row));
             EXPECT_EQ(Cell(hot, row, 2), L"http://act.example/" + std::to_wstring(row) + L".html");
