@@ -36,9 +36,8 @@ public:
     bool Done() const { return next_ == rows_.size() || refused_; }
 
     void InsertUntil(Clock::time_point deadline) {
-        // The clock is read before every row: a row costs round trips to the server under Wine
-        // (the list asks its skinned header about the columns), so a few rows can already take
-        // as long as the slice.
+        // The clock is read before every row: under Wine a row can wait on the server, and a
+        // few slow ones can take as long as the slice.
         while (!Done()) {
             if (Clock::now() >= deadline) return;
             const ActivityListRow& row = rows_[next_];
