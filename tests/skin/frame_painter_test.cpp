@@ -329,7 +329,9 @@ TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndTheme) {
         if (c.themeChanges) UseThemePicture(Texture(), 3);
         BufferSurface taken;
         EXPECT_EQ(TakePreparedGround(window.Handle(), c.size.cx, c.size.cy, ThemeGeneration(), taken), c.taken);
-        if (c.taken) EXPECT_EQ(SurfacePixels(taken), ground);
+        if (c.taken) {
+            EXPECT_EQ(SurfacePixels(taken), ground);
+        }
         EXPECT_FALSE(TakePreparedGround(window.Handle(), 600, 400, ThemeGeneration(), taken));
     }
 }
