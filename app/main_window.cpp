@@ -66,6 +66,8 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::Load() {
     if (window_ || !RegisterMainWindowClass(WindowThunk<MainWindow>::Procedure)) return false;
+    // A popup without a border: its client is the whole window.
+    theme_ = StartThemeDecode({mw::kClientWidth, mw::kClientHeight});
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
@@ -158,9 +160,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::OnCreate() {
-    // The theme picture is decoded, and then the frame's ground painted, on threads of their own
-    // while the controls are made and dressed.
-    const std::unique_ptr<ThemeDecode> theme = StartThemeDecode();
     font_ = CreateDesignFont();
     controls_ = CreateControls(window_, mw::Layout(), font_.Get());
     MarkStartMoment("main window created");
@@ -176,7 +175,7 @@ void MainWindow::OnCreate() {
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
     banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
-    ground_ = PrepareMainWindowDressing(window_, *theme);
+    ground_ = PrepareMainWindowDressing(window_, *theme_);
     DressMainWindow(window_, controls_);
     MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
@@ -185,6 +184,7 @@ void MainWindow::OnCreate() {
     StartActivityLoader(loaderControls_);
     WireTitleButtons(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
+    theme_.reset();
 }
 
 void MainWindow::OnCommand(int id, WORD code) {

@@ -6,6 +6,7 @@
 #include "app/activity_lists_fill.h"
 #include "draw/gdi_handles.h"
 #include "app/main_window_controls.h"
+#include "app/theme_decode.h"
 #include "app/tray_icon.h"
 #include "app/window_timer.h"
 #include "skin/prepared_ground.h"
@@ -68,6 +69,7 @@ private:
     void Close();
 
     HWND window_ = nullptr;
+    std::unique_ptr<ThemeDecode> theme_;      // from before the window is made to its creation's end
     std::unique_ptr<PreparedGround> ground_;  // until the first paint has taken it
     ScopedFont font_;
     ScopedBitmap banner_;

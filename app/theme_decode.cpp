@@ -7,8 +7,11 @@
 
 namespace lumbra {
 
-ThemeDecode::ThemeDecode(ByteBuffer theme, std::vector<ByteBuffer> drawnFirst)
+ThemeDecode::ThemeDecode(ByteBuffer theme, std::optional<GroundLook> ground, SIZE groundSize,
+                         std::vector<ByteBuffer> drawnFirst)
     : theme_(std::move(theme)),
+      groundLook_(std::move(ground)),
+      groundSize_(groundSize),
       drawnFirst_(std::move(drawnFirst)),
       themeReady_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     if (themeReady_) decoder_.Reset(CreateThread(nullptr, 0, Decode, this, 0, nullptr));
@@ -21,6 +24,9 @@ ThemeDecode::~ThemeDecode() {
 void ThemeDecode::DecodeTheme() {
     base_ = ThemePictureColour(theme_);
     themeDecoded_ = true;
+    if (!base_ || !groundLook_) return;
+    groundLook_->fillColour = *base_;
+    ground_ = std::make_unique<PreparedGround>(std::move(*groundLook_), groundSize_.cx, groundSize_.cy);
 }
 
 DWORD WINAPI ThemeDecode::Decode(void* self) {
@@ -36,6 +42,11 @@ std::optional<COLORREF> ThemeDecode::BaseColour() {
     // Without a thread of its own the theme picture is decoded here; the others when first drawn.
     if (!themeDecoded_) DecodeTheme();
     return base_;
+}
+
+std::unique_ptr<PreparedGround> ThemeDecode::TakeGround() {
+    BaseColour();
+    return std::move(ground_);
 }
 
 }  // namespace lumbra

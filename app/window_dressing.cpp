@@ -99,8 +99,12 @@ void DressNavigationButtons(HWND mainWindow) {
 
 }  // namespace
 
-std::unique_ptr<ThemeDecode> StartThemeDecode() {
-    const auto texture = EmbeddedPicture(IDR_THEME_TEXTURE_JPEG);
+std::unique_ptr<ThemeDecode> StartThemeDecode(SIZE mainClient) {
+    const auto embedded = EmbeddedPicture(IDR_THEME_TEXTURE_JPEG);
+    ByteBuffer texture(embedded.begin(), embedded.end());
+    // The base colour comes with the decoding.
+    auto ground = PlannedGroundLook(WindowOptions(true, TheProcessObjects().mainStatusCells), texture,
+                                    kStretchToClient, 0);
     // The main window's title glyphs and its decorated buttons' tiles.
     std::vector<ByteBuffer> drawnFirst;
     for (const TitleGlyph glyph : {TitleGlyph::kHelp, TitleGlyph::kMenu, TitleGlyph::kMinimize, TitleGlyph::kClose}) {
@@ -109,12 +113,14 @@ std::unique_ptr<ThemeDecode> StartThemeDecode() {
     for (const TilePicture tile : {TilePicture::kCheckMark, TilePicture::kLoudspeaker}) {
         drawnFirst.push_back(TilePictureBytes(tile));
     }
-    return std::make_unique<ThemeDecode>(ByteBuffer(texture.begin(), texture.end()), std::move(drawnFirst));
+    return std::make_unique<ThemeDecode>(std::move(texture), std::move(ground), mainClient, std::move(drawnFirst));
 }
 
 std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme) {
     SetSkinTheme(L"", theme.Theme(), theme.BaseColour(), kAccentColour, kStretchToClient);
-    return PrepareWindowGround(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
+    auto ground = theme.TakeGround();
+    if (ground) ground->BelongTo(mainWindow);
+    return ground;
 }
 
 void DressMainWindow(HWND mainWindow, std::span<const HWND> controls) {

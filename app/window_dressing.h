@@ -11,11 +11,12 @@
 
 namespace lumbra {
 
-// First in the main window's creation event: the theme picture and those of the first paint
-// are decoded while the controls are made.
-std::unique_ptr<ThemeDecode> StartThemeDecode();
-// Once the main window's controls are made: sets the theme when its picture is decoded and starts
-// painting the main window's frame ground, which its first paint takes.
+// Before the main window is made: the theme picture and those of the first paint are decoded,
+// and the frame's ground for a client of mainClient painted, while the window and its controls
+// are made.
+std::unique_ptr<ThemeDecode> StartThemeDecode(SIZE mainClient);
+// Once the main window's controls are made: sets the theme when its picture is decoded and hands
+// the main window the frame ground being painted for it, which its first paint takes.
 std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme);
 // From the main window's creation event, after its controls exist; controls holds each control
 // at the index of its identifier.

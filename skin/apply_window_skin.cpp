@@ -64,11 +64,15 @@ void TakeOwnPicture(SkinWindowRecord& record, const ByteBuffer& picture) {
     }
 }
 
+int TitleHeightOf(const ApplySkinOptions& options) {
+    return options.titleHeight < kMinTitleHeight ? kMinTitleHeight : options.titleHeight;
+}
+
 std::unique_ptr<SkinWindowRecord> NewRecord(HWND window, const ApplySkinOptions& options) {
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     auto record = std::make_unique<SkinWindowRecord>();
     record->window = window;
-    record->titleHeight = options.titleHeight < kMinTitleHeight ? kMinTitleHeight : options.titleHeight;
+    record->titleHeight = TitleHeightOf(options);
     record->titleBarEnabled = options.titleBarEnabled.value_or(true);
     record->userResizable = options.userResizable.value_or(true);
     record->hasHelpButton = options.helpButton.value_or(false);
@@ -147,7 +151,24 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options) {
 
 std::unique_ptr<PreparedGround> PrepareWindowGround(HWND window, const ApplySkinOptions& options) {
     if (!IsWindow(window)) return nullptr;
-    return std::make_unique<PreparedGround>(window, GroundLookOf(*NewRecord(window, options)));
+    const RECT client = ClientRectOf(window);
+    auto prepared = std::make_unique<PreparedGround>(GroundLookOf(*NewRecord(window, options)), client.right, client.bottom);
+    prepared->BelongTo(window);
+    return prepared;
+}
+
+std::optional<GroundLook> PlannedGroundLook(const ApplySkinOptions& options, const ByteBuffer& themePicture,
+                                            int themeMode, COLORREF themeBase) {
+    if (options.backgroundPicture && !options.backgroundPicture->empty()) return std::nullopt;
+    // As GroundLookOf finds it in the record.
+    GroundLook look;
+    look.picture = themePicture;
+    look.pictureMode = themeMode;
+    look.fillColour = themeBase;
+    look.titleGloss = options.titleGloss.value_or(false);
+    look.titleHeight = TitleHeightOf(options);
+    look.titleBarEnabled = options.titleBarEnabled.value_or(true);
+    return look;
 }
 
 int FindSkinIndex(HWND window) { return window ? TheSkinTable().Find(window) : 0; }

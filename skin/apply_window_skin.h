@@ -1,6 +1,7 @@
 #pragma once
 // Registering a top-level window with the skin, the lookups through which windows and controls
 // find their records, and the layout of the title buttons and the status strip.
+#include "skin/frame_ground.h"
 #include "skin/skin_record.h"
 
 #include <memory>
@@ -31,6 +32,11 @@ void ApplyWindowSkin(HWND window, const ApplySkinOptions& options);
 // Starts painting the frame ground that ApplyWindowSkin with options will give window, on a
 // thread of its own; the window's first frame paint takes it. Keep it until that paint.
 std::unique_ptr<PreparedGround> PrepareWindowGround(HWND window, const ApplySkinOptions& options);
+// The frame ground that ApplyWindowSkin with options will give a window once the theme is set to
+// themePicture in themeMode over themeBase, known before the window or the theme is there;
+// nothing for a window with a picture of its own.
+std::optional<GroundLook> PlannedGroundLook(const ApplySkinOptions& options, const ByteBuffer& themePicture,
+                                            int themeMode, COLORREF themeBase);
 
 // 1-based number of window's record, 0 when none.
 int FindSkinIndex(HWND window);

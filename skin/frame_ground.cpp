@@ -129,14 +129,15 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
         // The buttons' kept looks show the old ground.
         record.buttonLooks.Forget();
         record.groundTheme = 0;
-        if (!TakePreparedGround(record.window, width, height, theme, kept)) {
+        const GroundLook look = GroundLookOf(record);
+        if (!TakePreparedGround(record.window, width, height, look, kept)) {
             if (!kept.Resize(width, height)) {
                 // No room for a second copy: paint straight into the back buffer.
                 kept.Reset();
-                DrawFrameGround(record.back.Dc(), GroundLookOf(record), width, height);
+                DrawFrameGround(record.back.Dc(), look, width, height);
                 return;
             }
-            DrawFrameGround(kept.Dc(), GroundLookOf(record), width, height);
+            DrawFrameGround(kept.Dc(), look, width, height);
         }
         record.groundTheme = theme;
     }
@@ -146,7 +147,5 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height) {
 }
 
 void ForgetFrameGrounds() { ++gThemeGeneration; }
-
-unsigned ThemeGeneration() { return gThemeGeneration.load(); }
 
 }  // namespace lumbra

@@ -19,6 +19,8 @@ struct GroundLook {
     bool titleGloss = false;
     int titleHeight = 0;
     bool titleBarEnabled = true;
+
+    bool operator==(const GroundLook&) const = default;
 };
 GroundLook GroundLookOf(const SkinWindowRecord& record);
 
@@ -32,7 +34,5 @@ void PaintFrameGround(SkinWindowRecord& record, int width, int height);
 
 // Every kept ground is stale: the theme has changed.
 void ForgetFrameGrounds();
-// Changes whenever the theme does.
-unsigned ThemeGeneration();
 
 }  // namespace lumbra

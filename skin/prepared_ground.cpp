@@ -1,7 +1,5 @@
 #include "skin/prepared_ground.h"
 
-#include "skin/window_size.h"
-
 #include <algorithm>
 #include <mutex>
 #include <utility>
@@ -15,11 +13,8 @@ std::vector<PreparedGround*> gPrepared;
 
 }  // namespace
 
-PreparedGround::PreparedGround(HWND window, GroundLook look)
-    : window_(window), look_(std::move(look)), theme_(ThemeGeneration()) {
-    const RECT client = ClientRectOf(window);
-    width_ = client.right;
-    height_ = client.bottom;
+PreparedGround::PreparedGround(GroundLook look, int width, int height)
+    : look_(std::move(look)), width_(width), height_(height) {
     if (!ground_.Resize(width_, height_)) return;
     painter_.Reset(CreateThread(nullptr, 0, Paint, this, 0, nullptr));
     if (!painter_) return;
@@ -44,12 +39,17 @@ DWORD WINAPI PreparedGround::Paint(void* self) {
     return 0;
 }
 
+void PreparedGround::BelongTo(HWND window) {
+    const std::lock_guard guard(gLock);
+    window_ = window;
+}
+
 void PreparedGround::Join() {
     if (painter_) WaitForSingleObject(painter_.Get(), INFINITE);
     painter_.Reset();
 }
 
-bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into) {
+bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into) {
     const std::lock_guard guard(gLock);
     const auto found = std::find_if(gPrepared.begin(), gPrepared.end(),
                                     [window](const PreparedGround* p) { return p->window_ == window; });
@@ -58,7 +58,7 @@ bool TakePreparedGround(HWND window, int width, int height, unsigned theme, Buff
     // Asked once: the window's first frame paint takes it or finds it out of date for good.
     gPrepared.erase(found);
     prepared.Join();
-    if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || prepared.theme_ != theme) {
+    if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
         return false;
     }
     into.Swap(prepared.ground_);

@@ -12,33 +12,35 @@ namespace lumbra {
 
 class PreparedGround {
 public:
-    // Starts painting the ground of look at window's present client size for the present theme.
-    PreparedGround(HWND window, GroundLook look);
+    // Starts painting the ground of look at width × height; it belongs to no window yet.
+    PreparedGround(GroundLook look, int width, int height);
     // Waits for the painting; a ground nobody took goes with it.
     ~PreparedGround();
     PreparedGround(const PreparedGround&) = delete;
     PreparedGround& operator=(const PreparedGround&) = delete;
 
+    // From the window's thread, before its first frame paint.
+    void BelongTo(HWND window);
+
 private:
-    friend bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into);
+    friend bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into);
 
     static DWORD WINAPI Paint(void* self);
     // Waits for the painting thread once it was started.
     void Join();
 
-    HWND window_;
+    HWND window_ = nullptr;
     GroundLook look_;
     int width_;
     int height_;
-    unsigned theme_;
     bool painted_ = false;
     BufferSurface ground_;
     KernelHandle painter_;
 };
 
 // Moves the ground prepared for window into into, once it is painted, when it was prepared for
-// this size and theme; false, changing nothing, otherwise. Either way the window's prepared ground
+// this size and look; false, changing nothing, otherwise. Either way the window's prepared ground
 // is asked for only once.
-bool TakePreparedGround(HWND window, int width, int height, unsigned theme, BufferSurface& into);
+bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into);
 
 }  // namespace lumbra

@@ -306,8 +306,8 @@ TEST_F(FramePainter, KeptGroundFollowsTheThemeAndTheSize) {
 }
 
 // A ground painted ahead on a thread of its own is the ground a frame paint paints; one prepared
-// for another size or theme is not taken, and a taken one is gone.
-TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndTheme) {
+// for another size or look is not taken, and a taken one is gone.
+TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndLook) {
     SkinnedTestWindow painted(MainWindowOptions(), kMinMaxStyle, k600By400);
     PaintFrame(painted.Index(), nullptr, false);
     const std::vector<COLORREF> ground = SurfacePixels(painted.Record().groundCache);
@@ -315,25 +315,52 @@ TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndTheme) {
     struct Case {
         const char* name;
         SIZE size;
-        bool themeChanges;
+        bool lookChanges;
         bool taken;
     };
-    const Case cases[] = {{"same size and theme", {600, 400}, false, true},
+    const Case cases[] = {{"same size and look", {600, 400}, false, true},
                           {"another size", {600, 399}, false, false},
-                          {"another theme", {600, 400}, true, false}};
+                          {"another look", {600, 400}, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SkinnedTestWindow window(MainWindowOptions(), kMinMaxStyle, k600By400);
         const auto prepared = PrepareWindowGround(window.Handle(), MainWindowOptions());
         ASSERT_TRUE(prepared);
-        if (c.themeChanges) UseThemePicture(Texture(), 3);
+        if (c.lookChanges) UseThemePicture(Texture(), 2);
         BufferSurface taken;
-        EXPECT_EQ(TakePreparedGround(window.Handle(), c.size.cx, c.size.cy, ThemeGeneration(), taken), c.taken);
+        EXPECT_EQ(TakePreparedGround(window.Handle(), c.size.cx, c.size.cy, GroundLookOf(window.Record()), taken),
+                  c.taken);
         if (c.taken) {
             EXPECT_EQ(SurfacePixels(taken), ground);
         }
-        EXPECT_FALSE(TakePreparedGround(window.Handle(), 600, 400, ThemeGeneration(), taken));
+        EXPECT_FALSE(TakePreparedGround(window.Handle(), 600, 400, GroundLookOf(window.Record()), taken));
+        UseThemePicture(Texture(), 3);
     }
+}
+
+// The ground planned before the window and the theme are there is the one the skinned window
+// asks for: else its first paint would paint the ground again, on its own thread.
+TEST_F(FramePainter, PlannedGroundLookIsTheSkinnedWindowsLook) {
+    struct Case {
+        const char* name;
+        ApplySkinOptions options;
+    };
+    ApplySkinOptions lowGlossy = MainWindowOptions(), noTitleBar = MainWindowOptions();
+    lowGlossy.titleHeight = 3;
+    lowGlossy.titleGloss = true;
+    noTitleBar.titleBarEnabled = false;
+    const Case cases[] = {{"main window", MainWindowOptions()}, {"low glossy title", lowGlossy}, {"no title bar", noTitleBar}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto planned = PlannedGroundLook(c.options, Texture(), 3, Skin().baseColour);
+        SkinnedTestWindow window(c.options, kMinMaxStyle, k600By400);
+        ASSERT_TRUE(planned);
+        EXPECT_TRUE(*planned == GroundLookOf(window.Record()));
+    }
+    const ByteBuffer own = Texture();
+    ApplySkinOptions ownPicture = MainWindowOptions();
+    ownPicture.backgroundPicture = &own;
+    EXPECT_FALSE(PlannedGroundLook(ownPicture, Texture(), 3, Skin().baseColour));
 }
 
 // The pixels of a rectangle of the back buffer (left, top, right, bottom).
