@@ -10,7 +10,7 @@
 
 namespace lumbra {
 
-// A pooled memory DC of rect's size (rect in the control's coordinates) holding the
+// A new pooled memory DC of rect's size (rect in the control's coordinates) holding the
 // background behind it; nullptr when the control has no skinned top-level ancestor.
 HDC TakeBackgroundSnapshot(HWND control, const RECT& rect);
 // False, changing nothing, when dc is not in the pool.
@@ -18,6 +18,7 @@ bool ReleaseBackgroundSnapshot(HDC dc);
 // A pooled memory DC of width × height with a top-down DIB section selected, in its first state;
 // a released one of that size when the pool kept one, so its pixels are whatever it last held.
 HDC TakePooledDC(int width, int height);
+void RegisterSnapshotDC(HDC dc, HBITMAP bitmap, HBITMAP replacedBitmap);
 // What a snapshot of rect would be made of: where its pixels come from, the pixels themselves and
 // the fill laid over them. Equal fingerprints make equal snapshots; taking one creates no GDI
 // object. Empty when the control has no skinned background.

@@ -22,11 +22,11 @@ constexpr size_t kKeptSnapshots = 6;
 constexpr long long kKeptPixels = 1 << 20;  // 4 MB of 32-bit pixels
 
 // Owns a pooled DC: on release the DC's first bitmap goes back in, and the bitmap that this
-// takes out is deleted with the DC. One with a size saved the DC's first state, so that it can go
-// back to it and be lent again.
+// takes out is deleted with the DC. One of the pool's own (with a size) saved the DC's first
+// state, so that it can go back to it and be lent again.
 class PooledDC {
 public:
-    PooledDC(HDC dc, HBITMAP bitmap, HBITMAP replaced, SIZE size)
+    PooledDC(HDC dc, HBITMAP bitmap, HBITMAP replaced, SIZE size = {})
         : dc_(dc), bitmap_(bitmap), replaced_(replaced), size_(size) {}
     ~PooledDC() {
         if (!dc_) return;
@@ -52,8 +52,14 @@ public:
     bool Fits(int width, int height) const { return size_.cx == width && size_.cy == height; }
     long long Pixels() const { return static_cast<long long>(size_.cx) * size_.cy; }
 
+    void Update(HBITMAP bitmap, HBITMAP replaced) {
+        bitmap_ = bitmap;
+        replaced_ = replaced;
+        size_ = {};  // a bitmap of the caller's: given back, not kept
+    }
+
     // Undoes what the borrower changed in the DC (objects, clipping, origins, modes). False when
-    // it cannot be lent again: its first state was not saved, or its bitmap was swapped.
+    // it cannot be lent again: not the pool's own, or its bitmap is no longer the one selected.
     bool Reset() {
         if (size_.cx <= 0 || !RestoreDC(dc_, 1) || SaveDC(dc_) != 1) return false;
         return GetCurrentObject(dc_, OBJ_BITMAP) == bitmap_;
@@ -85,10 +91,9 @@ std::optional<PooledDC> NewPooledDC(int width, int height) {
         if (bitmap) DeleteObject(bitmap);
         return std::nullopt;
     }
-    const auto replaced = static_cast<HBITMAP>(SelectObject(dc, bitmap));
-    // One whose state cannot be saved is lent once and deleted at release.
-    const SIZE size = SaveDC(dc) == 1 ? SIZE{width, height} : SIZE{};
-    return PooledDC(dc, bitmap, replaced, size);
+    PooledDC made(dc, bitmap, static_cast<HBITMAP>(SelectObject(dc, bitmap)), SIZE{width, height});
+    if (SaveDC(dc) != 1) made.Update(bitmap, nullptr);  // cannot be reset: deleted at release
+    return made;
 }
 
 }  // namespace
@@ -114,6 +119,14 @@ HDC TakePooledDC(int width, int height) {
     std::lock_guard guard(pool.lock);
     pool.lent.emplace(dc, std::move(*made));
     return dc;
+}
+
+void RegisterSnapshotDC(HDC dc, HBITMAP bitmap, HBITMAP replacedBitmap) {
+    if (!dc) return;
+    SnapshotPool& pool = Pool();
+    std::lock_guard guard(pool.lock);
+    auto [entry, added] = pool.lent.try_emplace(dc, dc, bitmap, replacedBitmap);
+    if (!added) entry->second.Update(bitmap, replacedBitmap);
 }
 
 bool ReleaseBackgroundSnapshot(HDC dc) {

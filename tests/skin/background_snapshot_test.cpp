@@ -217,10 +217,20 @@ TEST_F(BackgroundSnapshot, ReleaseIsTrueOnceForPooledDCsOnly) {
     EXPECT_TRUE(ReleaseBackgroundSnapshot(snapshot));
     EXPECT_FALSE(ReleaseBackgroundSnapshot(snapshot));
     EXPECT_FALSE(ReleaseBackgroundSnapshot(nullptr));
+
+    // A DC registered twice is listed once, and its release deletes it and its bitmap.
     const HDC own = CreateCompatibleDC(nullptr);
+    const HBITMAP first = PatternBitmap(4, 4, 1);
+    const HBITMAP second = PatternBitmap(4, 4, 2);
+    const auto replaced = static_cast<HBITMAP>(SelectObject(own, first));
+    RegisterSnapshotDC(own, first, replaced);
+    SelectObject(own, second);
+    DeleteObject(first);
+    RegisterSnapshotDC(own, second, replaced);
+    EXPECT_TRUE(ReleaseBackgroundSnapshot(own));
+    EXPECT_EQ(GetObjectType(own), 0u);
+    EXPECT_EQ(GetObjectType(second), 0u);
     EXPECT_FALSE(ReleaseBackgroundSnapshot(own));
-    EXPECT_NE(GetObjectType(own), 0u) << "a DC of the caller's stays the caller's";
-    DeleteDC(own);
 }
 
 TEST_F(BackgroundSnapshot, GdiObjectsStayFlatOverManyCycles) {
