@@ -91,9 +91,10 @@ std::optional<PooledDC> NewPooledDC(int width, int height) {
         if (bitmap) DeleteObject(bitmap);
         return std::nullopt;
     }
-    PooledDC made(dc, bitmap, static_cast<HBITMAP>(SelectObject(dc, bitmap)), SIZE{width, height});
-    if (SaveDC(dc) != 1) made.Update(bitmap, nullptr);  // cannot be reset: deleted at release
-    return made;
+    const auto replaced = static_cast<HBITMAP>(SelectObject(dc, bitmap));
+    // One whose state cannot be saved is lent once and deleted at release.
+    const SIZE size = SaveDC(dc) == 1 ? SIZE{width, height} : SIZE{};
+    return PooledDC(dc, bitmap, replaced, size);
 }
 
 }  // namespace
