@@ -92,6 +92,10 @@ std::vector<HWND> PagesOf(HWND tabControl) {
 
 }  // namespace
 
+HWND ControlOf(std::span<const HWND> controls, int id) {
+    return id >= 0 && static_cast<size_t>(id) < controls.size() ? controls[static_cast<size_t>(id)] : nullptr;
+}
+
 std::vector<HWND> CreateControls(HWND window, std::span<const ControlDef> table, HFONT font) {
     RegisterControlClasses();
     int maxId = 0;

@@ -39,6 +39,8 @@ constexpr int kTheWindow = 0;
 // font; the window of a control is at the index of its id. Pages start hidden: ShowTabPage
 // shows one.
 std::vector<HWND> CreateControls(HWND window, std::span<const ControlDef> table, HFONT font);
+// The control of id in what CreateControls made; nullptr when there is none.
+HWND ControlOf(std::span<const HWND> controls, int id);
 
 // Shows the page of the given index of a tab control and hides its other pages.
 void ShowTabPage(HWND tabControl, int index);

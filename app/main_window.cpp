@@ -90,7 +90,7 @@ bool MainWindow::Load() {
 }
 
 HWND MainWindow::Control(int id) const {
-    return id >= 0 && static_cast<size_t>(id) < controls_.size() ? controls_[static_cast<size_t>(id)] : nullptr;
+    return ControlOf(controls_, id);
 }
 
 int MainWindow::CurrentPage() const {

@@ -53,12 +53,6 @@ struct GroupLevel {
     int level;
 };
 
-// Controls lie on tab pages and in group boxes; the window's table has them all by identifier,
-// so no walk of the window tree is needed.
-HWND ControlOf(std::span<const HWND> controls, int id) {
-    return id >= 0 && static_cast<size_t>(id) < controls.size() ? controls[static_cast<size_t>(id)] : nullptr;
-}
-
 // Group boxes filled with the window colour at their level, over the texture.
 void MakeGroupBoxesTransparent(std::span<const HWND> controls, std::span<const GroupLevel> groups) {
     constexpr int kPaintsItself = 1;
