@@ -8,6 +8,9 @@
 
 #include <windows.h>
 
+#include <array>
+#include <atomic>
+
 namespace lumbra {
 
 class PreparedGround {
@@ -25,17 +28,23 @@ public:
 private:
     friend bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into);
 
-    static DWORD WINAPI Paint(void* self);
-    // Waits for the painting thread once it was started.
+    // One band of rows per painter, on a core of its own where there is one.
+    struct Band {
+        PreparedGround* ground;
+        int top, bottom;
+        KernelHandle painter;
+    };
+    static DWORD WINAPI Paint(void* band);
+    // Waits for the painting threads that were started.
     void Join();
 
     HWND window_ = nullptr;
     GroundLook look_;
     int width_;
     int height_;
-    bool painted_ = false;
+    std::atomic<int> bandsPainted_{0};
     BufferSurface ground_;
-    KernelHandle painter_;
+    std::array<Band, 2> bands_{};
 };
 
 // Moves the ground prepared for window into into, once it is painted, when it was prepared for
