@@ -141,11 +141,14 @@ bool ReportStart(const std::wstring& lumbraExe) {
     GetTempPathW(MAX_PATH, folder);
     const std::wstring marksFile = std::wstring(folder) + L"lumbra_bench_start_marks.txt";
     SetEnvironmentVariableW(L"LUMBRA_START_MARKS", marksFile.c_str());
-    std::vector<double> floor, onScreen, filled;
+    std::vector<double> floor, plainControls, onScreen, filled;
     std::map<std::string, std::vector<double>> moments;
     for (int run = 0; run < kStartRuns; ++run) {
         if (auto plain = TimeStart(Wide(PLAIN_WINDOW_EXE), L"LumbraBenchPlainWindow", false, marksFile)) {
             floor.push_back(plain->onScreen);
+        }
+        if (auto plain = TimeStart(Wide(PLAIN_CONTROLS_EXE), L"LumbraBenchPlainControls", false, marksFile)) {
+            plainControls.push_back(plain->onScreen);
         }
         if (auto lumbra = TimeStart(lumbraExe, test::kMainWindowClass, true, marksFile)) {
             onScreen.push_back(lumbra->onScreen);
@@ -168,6 +171,9 @@ bool ReportStart(const std::wstring& lumbraExe) {
         std::printf("  %-52s %8.1f ms = floor + %6.1f ms (target at most floor + %.0f ms)\n", what, median,
                     median - floorMedian, target);
     };
+    std::printf("  %-52s %8.1f ms = floor + %6.1f ms (for reference: Lumbra's controls, no skin)\n",
+                "the same window with Lumbra's controls, unskinned", Median(plainControls),
+                Median(plainControls) - floorMedian);
     beside("process start to the main window on the screen", onScreen, 100);
     beside("process start to both lists filled", filled, 200);
     std::vector<std::pair<double, std::string>> order;
