@@ -6,7 +6,6 @@
 #include "app/chat_buttons.h"
 #include "app/control_table.h"
 #include "app/design_font.h"
-#include "app/embedded_bitmap.h"
 #include "app/help_window.h"
 #include "app/loaders.h"
 #include "app/main_window_layout.h"
@@ -16,7 +15,6 @@
 #include "app/start_marks.h"
 #include "app/window_dressing.h"
 #include "app/window_thunk.h"
-#include "res/resource_ids.h"
 #include "skin/window_class.h"
 
 #include <commctrl.h>
@@ -68,6 +66,7 @@ bool MainWindow::Load() {
     if (window_ || !RegisterMainWindowClass(WindowThunk<MainWindow>::Procedure)) return false;
     // A popup without a border: its client is the whole window.
     theme_ = StartThemeDecode({mw::kClientWidth, mw::kClientHeight});
+    pictures_ = StartMainWindowPictureDecode();
     CreateWindowExW(0, kClassName, L"", kStyle, mw::kLeft, mw::kTop, mw::kClientWidth, mw::kClientHeight, nullptr,
                     nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) return false;
@@ -173,10 +172,11 @@ void MainWindow::OnCreate() {
     titleTimer_.Start(window_, kTitleTimerPeriodMs);
     SendMessageW(Control(mw::高级选择夹_导航列表), TCM_SETCURSEL, 0, 0);
     ShowTabPage(Control(mw::高级选择夹_导航列表), 0);
-    banner_ = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
+    banner_ = pictures_->TakeBanner();
     SetPictureBoxPicture(Control(mw::图片框_背景加工), banner_.Get());
     ground_ = PrepareMainWindowDressing(window_, *theme_);
-    DressMainWindow(window_, controls_);
+    DressMainWindow(window_, controls_, pictures_->TakePictures());
+    pictures_.reset();
     MarkStartMoment("main window dressed");
     StartAnnouncementReveal(loaderControls_);
     StartSoftwareInfoLoader(loaderControls_);

@@ -6,6 +6,7 @@
 #include "app/activity_lists_fill.h"
 #include "draw/gdi_handles.h"
 #include "app/main_window_controls.h"
+#include "app/picture_decode.h"
 #include "app/theme_decode.h"
 #include "app/tray_icon.h"
 #include "app/window_timer.h"
@@ -70,6 +71,7 @@ private:
 
     HWND window_ = nullptr;
     std::unique_ptr<ThemeDecode> theme_;      // from before the window is made to its creation's end
+    std::unique_ptr<PictureDecode> pictures_;  // from before the window is made until it is dressed
     std::unique_ptr<PreparedGround> ground_;  // until the first paint has taken it
     ScopedFont font_;
     ScopedBitmap banner_;

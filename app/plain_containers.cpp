@@ -7,8 +7,6 @@
 namespace lumbra {
 namespace {
 
-constexpr UINT_PTR kContainerSubclass = 1;
-
 LRESULT ControlColour(HDC dc) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -58,11 +56,14 @@ LRESULT CALLBACK TabPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(page, message, wParam, lParam);
 }
 
-LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// The box's own procedure is kept in its user data, which is read in process. comctl32's
+// subclassing keeps its chain in a window property instead, a round trip to the server under
+// Wine on every message the box gets. A skin that takes the box over later chains to this one.
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (ContainerMessage(box, message, wParam, lParam, result)) return result;
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(box, GroupBoxProc, kContainerSubclass);
-    return DefSubclassProc(box, message, wParam, lParam);
+    const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(box, GWLP_USERDATA));
+    return own ? CallWindowProcW(own, box, message, wParam, lParam) : DefWindowProcW(box, message, wParam, lParam);
 }
 
 }  // namespace
@@ -72,6 +73,11 @@ void RegisterTabPageClass() {
     (void)atom;
 }
 
-void MakeGroupBoxContainer(HWND groupBox) { SetWindowSubclass(groupBox, GroupBoxProc, kContainerSubclass, 0); }
+void MakeGroupBoxContainer(HWND groupBox) {
+    const LONG_PTR own = GetWindowLongPtrW(groupBox, GWLP_WNDPROC);
+    if (!own || own == reinterpret_cast<LONG_PTR>(&GroupBoxProc)) return;
+    SetWindowLongPtrW(groupBox, GWLP_USERDATA, own);
+    SetWindowLongPtrW(groupBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GroupBoxProc));
+}
 
 }  // namespace lumbra

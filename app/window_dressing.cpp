@@ -74,20 +74,23 @@ void DressNavigationTab(HWND mainWindow) {
                                                  kNoHeaderStrip, true, 0, {}, kStretched);
 }
 
+// The navigation boxes' pictures, in the boxes' order.
+constexpr TilePicture kNavigationPictures[] = {TilePicture::kHouse, TilePicture::kStar, TilePicture::kDrop,
+                                               TilePicture::kCheckMark};
+
 // One selected item per navigation box, captioned with its tab page's name; the box's own press
 // switches the page.
-void DressNavigationButtons(HWND mainWindow) {
+void DressNavigationButtons(HWND mainWindow, std::vector<ImageObject> pictures) {
     namespace mw = main_window;
     constexpr int kCellWidth = 85, kCellHeight = 75;
-    constexpr TilePicture kPictures[] = {TilePicture::kHouse, TilePicture::kStar, TilePicture::kDrop,
-                                         TilePicture::kCheckMark};
     const HWND tabControl = GetDlgItem(mainWindow, mw::高级选择夹_导航列表);
     auto& buttons = TheProcessObjects().navigationButtons;
+    pictures.resize(buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i].Attach(GetDlgItem(mainWindow, mw::kNavigationBoxes[i]), kCellWidth, kCellHeight, 0, 0, true);
         PictureItemOptions options;
         options.selected = true;
-        buttons[i].AddItem(TilePictureBytes(kPictures[i]), TabPageText(tabControl, static_cast<int>(i)), 0, options);
+        buttons[i].AddDecodedItem(std::move(pictures[i]), TabPageText(tabControl, static_cast<int>(i)), 0, options);
     }
 }
 
@@ -110,6 +113,12 @@ std::unique_ptr<ThemeDecode> StartThemeDecode(SIZE mainClient) {
     return std::make_unique<ThemeDecode>(std::move(texture), std::move(ground), mainClient, std::move(drawnFirst));
 }
 
+std::unique_ptr<PictureDecode> StartMainWindowPictureDecode() {
+    std::vector<ByteBuffer> navigation;
+    for (const TilePicture tile : kNavigationPictures) navigation.push_back(TilePictureBytes(tile));
+    return std::make_unique<PictureDecode>(IDR_BANNER_JPEG, std::move(navigation));
+}
+
 std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, ThemeDecode& theme) {
     SetSkinTheme(L"", theme.Theme(), theme.BaseColour(), kAccentColour, kStretchToClient);
     auto ground = theme.TakeGround();
@@ -117,11 +126,11 @@ std::unique_ptr<PreparedGround> PrepareMainWindowDressing(HWND mainWindow, Theme
     return ground;
 }
 
-void DressMainWindow(HWND mainWindow, std::span<const HWND> controls) {
+void DressMainWindow(HWND mainWindow, std::span<const HWND> controls, std::vector<ImageObject> navigationPictures) {
     SetSkinOptions(true, 0);
     ApplyWindowSkin(mainWindow, WindowOptions(true, TheProcessObjects().mainStatusCells));
     DressNavigationTab(mainWindow);
-    DressNavigationButtons(mainWindow);
+    DressNavigationButtons(mainWindow, std::move(navigationPictures));
     namespace mw = main_window;
     constexpr GroupLevel kGroups[] = {{mw::分组框_软件说明, 100}, {mw::分组框_客服链接, 0}, {mw::分组框_软件信息, 0},
                                       {mw::分组框_软件公告, 0},   {mw::分组框_下载社区, 50}, {mw::分组框_论坛社区, 50}};

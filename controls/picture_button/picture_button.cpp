@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace lumbra {
 namespace {
@@ -97,10 +98,18 @@ bool PictureButton::Repaint() {
 
 bool PictureButton::AddItem(const ByteBuffer& picture, const std::wstring& caption, int value,
                             const PictureItemOptions& options) {
+    if (!PictureButtonRecordOf(window_)) return false;
+    ImageObject decoded;
+    if (!picture.empty()) decoded.LoadFromBytes(picture);
+    return AddDecodedItem(std::move(decoded), caption, value, options);
+}
+
+bool PictureButton::AddDecodedItem(ImageObject picture, const std::wstring& caption, int value,
+                                   const PictureItemOptions& options) {
     PictureButtonRecord* record = PictureButtonRecordOf(window_);
     if (!record) return false;
     auto item = std::make_unique<PictureItem>();
-    if (!picture.empty()) item->picture.LoadFromBytes(picture);
+    item->picture = std::move(picture);
     item->caption = caption;
     item->value = value;
     item->tipText = options.tipText;

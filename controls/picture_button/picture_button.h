@@ -5,6 +5,7 @@
 // a per-window record that ends when the window is destroyed.
 #include "draw/byte_buffer.h"
 #include "draw/gdip.h"
+#include "draw/image_object.h"
 #include "skin/skin_record.h"
 
 #include <windows.h>
@@ -40,6 +41,10 @@ public:
     // picture: PNG or JPEG bytes; one that does not load leaves the item's picture empty.
     bool AddItem(const ByteBuffer& picture, const std::wstring& caption, int value,
                  const PictureItemOptions& options = {});
+    // AddItem with a picture decoded already, on any thread; an empty one leaves the item's picture
+    // empty. The strip takes it over.
+    bool AddDecodedItem(ImageObject picture, const std::wstring& caption, int value,
+                        const PictureItemOptions& options = {});
     // A separator in the gap after item number.
     bool AddSeparator(int item);
     bool RemoveItem(int item);

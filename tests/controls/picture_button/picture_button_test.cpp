@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -390,6 +391,39 @@ TEST(PictureButtonOperations, APictureThatDoesNotLoadDrawsNothing) {
         EXPECT_TRUE(Near(PixelOf(box, {42, 28}), PixelOf(box, {8, 28}), 3)) << bad.size();
         EXPECT_GE(DarkPixels(box, RECT{10, 57, 75, 72}), 10) << bad.size();
     }
+}
+
+// Pixels of the two boxes' client areas (of kBox's size) that differ, every other one counted.
+int DifferingPixels(HWND a, HWND b) {
+    int differing = 0;
+    for (int y = 0; y < kBox.bottom - kBox.top; y += 2) {
+        for (int x = 0; x < kBox.right - kBox.left; x += 2) differing += PixelOf(a, {x, y}) != PixelOf(b, {x, y});
+    }
+    return differing;
+}
+
+// A picture decoded elsewhere (on a thread of the start-up) shows as the same bytes given to
+// AddItem do; an empty one as no picture.
+TEST(PictureButtonOperations, ADecodedPictureShowsAsItsBytesDo) {
+    StripWindow window;
+    HWND boxes[4];
+    PictureButton strips[4];
+    for (int i = 0; i < 4; ++i) {
+        boxes[i] = window.AddBox(RECT{20 + 100 * i, kBox.top, 108 + 100 * i, kBox.bottom});
+        strips[i].Attach(boxes[i], 85, 75, 0, 0, true);
+    }
+    const ByteBuffer drop = TilePictureBytes(TilePicture::kDrop);
+    ASSERT_TRUE(strips[0].AddItem(drop, L"最新活动", 0, Selected()));
+    ImageObject picture;
+    ASSERT_TRUE(picture.LoadFromBytes(drop));
+    ASSERT_TRUE(strips[1].AddDecodedItem(std::move(picture), L"最新活动", 0, Selected()));
+    EXPECT_FALSE(picture.GetNativeHandle()) << "the strip took the picture over";
+    ASSERT_TRUE(strips[2].AddDecodedItem(ImageObject{}, L"最新活动", 0, Selected()));
+    ASSERT_TRUE(strips[3].AddItem({}, L"最新活动", 0, Selected()));
+    for (const HWND box : boxes) Repaint(box);
+    EXPECT_EQ(DifferingPixels(boxes[0], boxes[1]), 0);
+    EXPECT_EQ(DifferingPixels(boxes[2], boxes[3]), 0);
+    EXPECT_GT(DifferingPixels(boxes[1], boxes[2]), 100) << "the decoded picture shows";
 }
 
 TEST(PictureButtonRecords, DestroyingAStripRenumbersTheLaterOnes) {
