@@ -113,6 +113,7 @@ LRESULT OnNcDestroy(SkinWindowRecord& record, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MessageBoxWindowProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindowRecord* record = TheSkinTable().RecordOf(box);
     if (!record) return CallReplaced(box, message, wParam, lParam);
+    record->tooltip.Relay(message, wParam, lParam);
     switch (message) {
     case WM_SIZE:
         OnSize(*record);
