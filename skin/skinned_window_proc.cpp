@@ -210,6 +210,7 @@ LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     if (!record) return CallReplaced(window, message, wParam, lParam);
     const int index = NumberProperty(window, kPropSkinIndex);
     const Skinned s{window, index, *record};
+    record->tooltip.Relay(message, wParam, lParam);
     switch (message) {
     case WM_SIZE:
         OnSize(s);
@@ -263,7 +264,6 @@ LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         }
         break;
     case WM_MOUSEMOVE:
-        record->tooltip.Wake(message, wParam, lParam);
         OnMouseMove(s, PointOf(lParam));
         break;
     case WM_LBUTTONDOWN:

@@ -8,16 +8,32 @@
 namespace lumbra {
 namespace {
 
-// TTF_SUBCLASS: the tooltip watches the owner's mouse messages itself.
+// The owner's procedure relays its mouse messages: a tooltip that subclassed the owner itself
+// would read its chain from a window property, a round trip to the server at every message the
+// owner gets.
 TTTOOLINFOW ToolInfo(HWND owner, UINT_PTR id, const RECT& rect, const wchar_t* text) {
     TTTOOLINFOW info{};
     info.cbSize = sizeof(info);
-    info.uFlags = TTF_SUBCLASS;
     info.hwnd = owner;
     info.uId = id;
     info.rect = rect;
     info.lpszText = const_cast<wchar_t*>(text);
     return info;
+}
+
+// The mouse messages a tooltip follows: moves, and presses and releases of the buttons.
+bool IsRelayed(UINT message) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -71,8 +87,8 @@ HWND TooltipObject::Realise() const {
     return tooltipWindow_;
 }
 
-void TooltipObject::Wake(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (tooltipWindow_ || !ownerWindow_ || !Realise()) return;
+void TooltipObject::Relay(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsRelayed(message) || !ownerWindow_ || !Realise()) return;
     MSG relayed{ownerWindow_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
     SendMessageW(tooltipWindow_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }

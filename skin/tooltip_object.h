@@ -23,11 +23,12 @@ public:
     // nullptr when creation fails. An object that has a window destroys it first.
     HWND Create(HWND owner, std::optional<bool> balloon = std::nullopt);
     // The same, but the window is made only when it is first needed: at the first mouse message
-    // that Wake hears of, or when its handle is asked for. Most tools are never pointed at.
+    // relayed, or when its handle is asked for. Most tools are never pointed at.
     void Prepare(HWND owner, std::optional<bool> balloon = std::nullopt);
-    // An owner's mouse message: makes a prepared window and hands it this message, which it
-    // could not watch yet.
-    void Wake(UINT message, WPARAM wParam, LPARAM lParam);
+    // The owner's procedure hands each of its messages here, and the tooltip follows the mouse
+    // moves and button presses among them; it does not watch the owner itself. A mouse message
+    // makes a prepared window.
+    void Relay(UINT message, WPARAM wParam, LPARAM lParam);
     // Tools are identified by id; rectangles are in the owner's client coordinates.
     void AddTool(const RECT& rect, const std::wstring& text, UINT_PTR id);
     // The tooltip asks the owner for the text (TTN_GETDISPINFO) each time it shows.

@@ -108,9 +108,9 @@ LRESULT OnCheckChange(HWND window, const ButtonEntry& entry, UINT message, WPARA
 LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ButtonEntry* entry = ButtonOf(window);
     if (!entry) return CallReplaced(window, message, wParam, lParam);
+    entry->tooltip.Relay(message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
-        entry->tooltip.Wake(message, wParam, lParam);
         OnMouseMove(window);
         break;
     case WM_MOUSELEAVE:

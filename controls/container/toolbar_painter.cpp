@@ -5,6 +5,7 @@
 #include "controls/common/scoped_snapshot.h"
 #include "controls/container/toolbar_entry.h"
 #include "controls/container/toolbar_icon.h"
+#include "controls/container/toolbar_kept_icons.h"
 #include "draw/color_convert.h"
 #include "draw/face_for_text.h"
 #include "draw/graphics_object.h"
@@ -182,7 +183,7 @@ SIZE ImageSize(HIMAGELIST images) {
 // Buttons never overlap: their faces, then their icons, then their arrows and captions, each
 // layer for all buttons on one surface.
 void PaintToolbar(HWND toolbar) {
-    const ToolbarEntry* entry = ToolbarOf(toolbar);
+    ToolbarEntry* entry = ToolbarOf(toolbar);
     RECT client{};
     GetClientRect(toolbar, &client);
     const ScopedSnapshot snapshot(toolbar, client);
@@ -217,10 +218,10 @@ void PaintToolbar(HWND toolbar) {
             if (b.Separator()) PaintSeparator(g, b, shown.index, static_cast<float>(client.right));
         }
     }
+    entry->icons.Check(images);
     for (const Shown& shown : buttons) {
         if (shown.iconSize.cx <= 0 || !ShowsIcon(shown.button)) continue;
-        const ScopedIcon icon(ImageList_GetIcon(images, shown.button.info.iBitmap, ILD_TRANSPARENT));
-        PaintIcon(snapshot.Get(), shown.button, icon.Get(), shown.iconSize);
+        PaintIcon(snapshot.Get(), shown.button, entry->icons.Icon(shown.button.info.iBitmap), shown.iconSize);
     }
     {
         DibCanvas canvas(snapshot.Get());

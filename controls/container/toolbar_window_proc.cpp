@@ -29,7 +29,8 @@ LRESULT OnPaint(HWND toolbar, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT CALLBACK ToolbarWindowProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!ToolbarOf(toolbar)) return CallReplaced(toolbar, message, wParam, lParam);
+    ToolbarEntry* entry = ToolbarOf(toolbar);
+    if (!entry) return CallReplaced(toolbar, message, wParam, lParam);
     switch (message) {
     case WM_MOVE:
         // What shows through the toolbar changes with its place.
@@ -41,6 +42,10 @@ LRESULT CALLBACK ToolbarWindowProc(HWND toolbar, UINT message, WPARAM wParam, LP
         if (!Skin().controlOverlayEnabled) break;
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
+    case WM_NCDESTROY:
+        // The entry outlives the toolbar in its owner's record; its icons need not.
+        entry->icons.Clear();
+        break;
     }
     return CallReplaced(toolbar, message, wParam, lParam);
 }

@@ -1,14 +1,18 @@
 #include "controls/edit/combo_edit_hover.h"
 
+#include "controls/common/front_procedures.h"
 #include "controls/edit/combo_window_proc.h"
 #include "controls/edit/edit_entry.h"
-
-#include <commctrl.h>
 
 namespace lumbra {
 namespace {
 
-constexpr UINT_PTR kHoverHook = 1;
+LRESULT CALLBACK EditHoverProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+
+FrontProcedures& Followed() {
+    static FrontProcedures procedures(&EditHoverProc);
+    return procedures;
+}
 
 // The combo box that shows the look of this edit, while that box is skinned.
 HWND SkinnedBoxOf(HWND edit) {
@@ -16,7 +20,7 @@ HWND SkinnedBoxOf(HWND edit) {
     return ComboOf(box) ? box : nullptr;
 }
 
-LRESULT CALLBACK EditHoverHook(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK EditHoverProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
         if (const HWND box = SkinnedBoxOf(edit)) ShowComboHot(box, edit);
@@ -24,19 +28,14 @@ LRESULT CALLBACK EditHoverHook(HWND edit, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSELEAVE:
         if (const HWND box = SkinnedBoxOf(edit)) EndComboHot(box);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, EditHoverHook, kHoverHook);
-        break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return Followed().CallBehind(edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void FollowComboEditHover(HWND comboBox) {
-    if (const HWND edit = FindWindowExW(comboBox, nullptr, L"Edit", nullptr)) {
-        SetWindowSubclass(edit, EditHoverHook, kHoverHook, 0);
-    }
+    Followed().PlaceInFront(FindWindowExW(comboBox, nullptr, L"Edit", nullptr));
 }
 
 }  // namespace lumbra

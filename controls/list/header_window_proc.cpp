@@ -47,13 +47,14 @@ void OnMouseLeave(HWND window, HeaderEntry& entry) {
     PaintHeader(ref.skinIndex, ref.number);
 }
 
-LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+LRESULT OnPaint(HWND window) {
     const HeaderRef ref = RefOf(window);
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     PaintHeader(ref.skinIndex, ref.number);
     EndPaint(window, &paint);
-    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+    // Validated by EndPaint: the default procedure would only begin and end an empty paint.
+    return 0;
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ LRESULT CALLBACK HeaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
     case WM_PAINT:
-        return OnPaint(window, wParam, lParam);
+        return OnPaint(window);
     case WM_LBUTTONDOWN:
         entry->pressing = true;
         if (entry->hotItem > 0) entry->pressedItem = entry->hotItem;

@@ -155,19 +155,19 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
 
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
     const RECT client = ClientRectInWindow(list);
-    {
-        const ScopedSnapshot layered(TakeOverlaidSnapshot(list));
-        if (!layered) return CallReplaced(list, WM_PAINT, 0, lParam);
-        PAINTSTRUCT paint;
-        BeginPaint(list, &paint);
-        CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
-        ExcludeVisibleChildren(list, paint.hdc);
-        const int width = client.right - client.left, height = client.bottom - client.top;
-        VeilWhenDisabled(list, layered.Get(), width, height);
-        BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
-        EndPaint(list, &paint);
-    }
-    return DefWindowProcW(list, WM_PAINT, 0, lParam);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(list));
+    if (!layered) return CallReplaced(list, WM_PAINT, 0, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(list, &paint);
+    CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
+    ExcludeVisibleChildren(list, paint.hdc);
+    const int width = client.right - client.left, height = client.bottom - client.top;
+    VeilWhenDisabled(list, layered.Get(), width, height);
+    BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
+    EndPaint(list, &paint);
+    // EndPaint has validated what was to be painted: the default procedure would only begin and
+    // end an empty paint, four round trips to the server.
+    return 0;
 }
 
 }  // namespace lumbra

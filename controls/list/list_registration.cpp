@@ -1,6 +1,7 @@
 #include "controls/list/list_registration.h"
 
 #include "controls/common/control_font.h"
+#include "controls/list/address_fields.h"
 #include "controls/list/header_window_proc.h"
 #include "controls/list/list_entry.h"
 #include "controls/list/list_window_proc.h"
@@ -76,6 +77,7 @@ void RegisterListControl(int skinIndex, HWND control) {
     ListEntry& entry = record->lists.Append(std::move(built));
     if (kind != ListClass::kPicker) CreateOverlays(entry);
     SubclassControl(entry, &ListWindowProc, record->lists.Size(), skinIndex);
+    if (SameClass(ClassNameOf(control), WC_IPADDRESSW)) SkipEmptyFieldFrames(control);
 }
 
 // Every header reads its font, stand-alone ones too, and one without a usable font gets the

@@ -79,11 +79,10 @@ void ShowCloseHot(SkinWindowRecord& record, bool hot) {
 }
 
 // The tooltip watches the client area only; the close button lies in the frame.
-void RelayToTooltip(const SkinWindowRecord& record, LPARAM lParam) {
+void RelayToTooltip(SkinWindowRecord& record, LPARAM lParam) {
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(record.window, &point);
-    MSG move{record.window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()), {}};
-    SendMessageW(record.tooltip.GetHandle(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+    record.tooltip.Relay(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
 }
 
 void OnNcMouseMove(SkinWindowRecord& record, WPARAM hit, LPARAM lParam) {
@@ -113,6 +112,7 @@ LRESULT OnNcDestroy(SkinWindowRecord& record, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MessageBoxWindowProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindowRecord* record = TheSkinTable().RecordOf(box);
     if (!record) return CallReplaced(box, message, wParam, lParam);
+    record->tooltip.Relay(message, wParam, lParam);
     switch (message) {
     case WM_SIZE:
         OnSize(*record);

@@ -87,9 +87,9 @@ void OnFinalDestroy(HWND window) {
 LRESULT CALLBACK PictureButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PictureButtonRecord* record = PictureButtonRecordOf(window);
     if (!record) return CallReplaced(window, message, wParam, lParam);
+    record->tooltip.Relay(message, wParam, lParam);
     switch (message) {
     case WM_MOUSEMOVE:
-        record->tooltip.Wake(message, wParam, lParam);
         OnStripMouseMove(*record, PointOf(lParam));
         break;
     case WM_MOUSEHOVER:

@@ -113,15 +113,14 @@ void HoverSteps(HWND window, long steps) {
     PrintUsage("after all steps", after);
 }
 
-// Counts the skinned window's own paint messages while the list scrolls.
+// Counts the skinned window's own paint messages while the list scrolls. A procedure in front of
+// the window's rather than a message hook: under Wine a hook costs three server round trips at
+// every message the thread sends, which no user's scrolling pays.
 int framePaints = 0;
-HWND watchedFrame = nullptr;
-LRESULT CALLBACK WatchFrame(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code >= 0 && call->hwnd == watchedFrame && (call->message == WM_PAINT || call->message == WM_NCPAINT)) {
-        ++framePaints;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+WNDPROC watchedProcedure = nullptr;
+LRESULT CALLBACK WatchFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT || message == WM_NCPAINT) ++framePaints;
+    return CallWindowProcW(watchedProcedure, window, message, wParam, lParam);
 }
 
 void ScrollList(HWND window, int lines, double blit) {
@@ -143,8 +142,8 @@ void ScrollList(HWND window, int lines, double blit) {
     Pump();
     const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     const int perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
-    watchedFrame = window;
-    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchFrame, nullptr, GetCurrentThreadId());
+    watchedProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchFrame)));
     std::vector<double> steps;
     for (int line = 0; line < std::min(lines, rows - perPage); ++line) {
         const auto start = Clock::now();
@@ -153,7 +152,7 @@ void ScrollList(HWND window, int lines, double blit) {
         steps.push_back(Milliseconds(Clock::now() - start));
         Pump();
     }
-    UnhookWindowsHookEx(hook);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watchedProcedure));
     const auto top = SendMessageW(list, LVM_GETTOPINDEX, 0, 0);
     std::printf("scrolling %d rows line by line: %zu steps, median %.2f ms, slowest %.2f ms; top row now %ld;"
                 " frame paints during the scroll: %d\n",

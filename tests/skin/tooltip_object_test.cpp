@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -100,7 +101,7 @@ int TooltipWindowsOfThisThread() {
 }
 
 // Most tools are never pointed at: a prepared tooltip makes its window only when the owner
-// first hears of the mouse, with everything it was given before.
+// first relays a mouse message, with everything it was given before.
 TEST_F(TooltipObjectTest, APreparedTooltipMakesItsWindowAtTheFirstMouseMessageWithItsTools) {
     const int before = TooltipWindowsOfThisThread();
     TooltipObject tips;
@@ -111,8 +112,12 @@ TEST_F(TooltipObjectTest, APreparedTooltipMakesItsWindowAtTheFirstMouseMessageWi
     tips.SetBackColour(RGB(1, 2, 3));
     EXPECT_EQ(tips.Owner(), owner_);
     EXPECT_EQ(TooltipWindowsOfThisThread(), before);
+    // Messages other than the mouse's pass by.
+    tips.Relay(WM_PAINT, 0, 0);
+    tips.Relay(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(TooltipWindowsOfThisThread(), before);
 
-    tips.Wake(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
+    tips.Relay(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
     EXPECT_EQ(TooltipWindowsOfThisThread(), before + 1);
     const HWND window = tips.GetHandle();
     ASSERT_TRUE(IsWindow(window));
@@ -121,13 +126,49 @@ TEST_F(TooltipObjectTest, APreparedTooltipMakesItsWindowAtTheFirstMouseMessageWi
     ASSERT_TRUE(closing.has_value());
     EXPECT_EQ(closing->text, L"关闭窗口");
     EXPECT_EQ(SendMessageW(window, TTM_GETTIPBKCOLOR, 0, 0), RGB(1, 2, 3));
-    tips.Wake(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
+    tips.Relay(WM_MOUSEMOVE, 0, MAKELPARAM(160, 10));
     EXPECT_EQ(tips.GetHandle(), window);
     EXPECT_EQ(TooltipWindowsOfThisThread(), before + 1);
 
     tips.Destroy();
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(TooltipWindowsOfThisThread(), before);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > milliseconds) return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(5);
+    }
+    return true;
+}
+
+// The tooltip does not watch its owner: what shows it is the moves the owner's procedure relays,
+// and a press hides it again.
+TEST_F(TooltipObjectTest, ATipShowsFromRelayedMovesAndAPressHidesIt) {
+    // A label lets the mouse through to what lies below; the tip is for a window that takes it.
+    const HWND owner = CreateWindowExW(WS_EX_TOPMOST, L"BUTTON", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    TooltipObject tips;
+    tips.Prepare(owner);
+    tips.AddTool(RECT{150, 1, 176, 19}, L"帮助", 1);
+    SetCursorPos(160, 10);
+    // The first move, beside the tool, makes the window; the tip comes from the moves after it.
+    tips.Relay(WM_MOUSEMOVE, 0, MAKELPARAM(10, 50));
+    const HWND window = tips.GetHandle();
+    ASSERT_TRUE(IsWindow(window));
+    SendMessageW(window, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+    tips.Relay(WM_MOUSEMOVE, 0, MAKELPARAM(161, 10));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 3000)) << "no tip from relayed moves";
+    tips.Relay(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(161, 10));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(window) == FALSE; }, 3000)) << "a press left the tip up";
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
+    tips.Destroy();
+    DestroyWindow(owner);
 }
 
 TEST_F(TooltipObjectTest, WindowGoesWithTheObjectThatOwnsItLast) {

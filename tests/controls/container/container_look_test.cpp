@@ -5,6 +5,8 @@
 #include "controls/container/container_registration.h"
 #include "controls/container/toolbar_icon.h"
 #include "draw/gdi_handles.h"
+#include "skin/property_mirror.h"
+#include "skin/window_properties.h"
 #include "gdi_object_count.h"
 #include "screenshot.h"
 
@@ -284,6 +286,46 @@ TEST_F(ToolbarLook, DisabledButtonShowsItsIconGreyWithGreyPartsClear) {
     EXPECT_TRUE(Near(at(disabled, 12), kGround, 4)) << Hex(at(disabled, 12));
     EXPECT_TRUE(Near(at(indeterminate, 3), RGB(105, 85, 85), 4)) << Hex(at(indeterminate, 3));
     EXPECT_TRUE(Near(at(indeterminate, 12), kGround, 4)) << Hex(at(indeterminate, 12));
+}
+
+// A 16 × 16 picture in one colour.
+ScopedBitmap Plain(COLORREF colour) {
+    WindowDC screen(nullptr);
+    ScopedBitmap picture(CreateCompatibleBitmap(screen.Get(), 16, 16));
+    MemoryDC dc(screen.Get());
+    ScopedSelection selected(dc.Get(), picture.Get());
+    GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    const RECT all{0, 0, 16, 16};
+    FillRect(dc.Get(), &all, brush.Get());
+    return picture;
+}
+
+// The buttons' pictures are kept between paints: a picture changed in the same list, or another
+// list, shows at the next paint all the same.
+TEST_F(ToolbarLook, APictureChangedInItsListShowsAtTheNextPaint) {
+    HWND toolbar = nullptr;
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) { toolbar = MakeToolbar(window); }));
+    Repaint(toolbar);
+    const POINT icon = IconOf(toolbar, 0);
+    auto left = [&] { return PixelOf(toolbar, {icon.x + 3, icon.y + 8}); };
+    ASSERT_TRUE(Near(left(), kRed, 8)) << Hex(left());
+
+    constexpr COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
+    const ScopedBitmap blue = Plain(kBlue);
+    ASSERT_TRUE(ImageList_Replace(images_, 0, blue.Get(), nullptr));
+    Repaint(toolbar);
+    EXPECT_TRUE(Near(left(), kBlue, 8)) << "replaced in the same list: " << Hex(left());
+
+    const HIMAGELIST other = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+    const ScopedBitmap green = Plain(kGreen);
+    ImageList_Add(other, green.Get(), nullptr);
+    const auto before = reinterpret_cast<HIMAGELIST>(SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(other)));
+    SetEngineProperty(toolbar, kPropBackgroundBitmap, other);
+    Repaint(toolbar);
+    EXPECT_TRUE(Near(left(), kGreen, 8)) << "another list: " << Hex(left());
+    SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(before));
+    SetEngineProperty(toolbar, kPropBackgroundBitmap, before);
+    ImageList_Destroy(other);
 }
 
 TEST_F(ToolbarLook, CheckedButtonShowsTheAccent) {

@@ -1,6 +1,7 @@
 // What the edit frame and the combo-box painter put on the screen at a few telling points. In
 // plain mode the ring lies on opaque white, so each look has one expected colour; the drawing
 // library's blending may differ a little between platforms, hence the tolerance.
+#include "controls/edit/combo_edit_hover.h"
 #include "controls/edit/edit_entry.h"
 #include "controls/edit/edit_painters.h"
 #include "controls/common/scoped_snapshot.h"
@@ -180,6 +181,8 @@ TEST(ComboLook, HotOverItsEdit) {
         const HWND edit = EditOfCombo(box);
         ASSERT_NE(edit, nullptr);
         const POINT top{WindowSize(box).cx / 2, 0};
+        // Following the edit again, as a second registration of the box does, changes nothing.
+        if (!overlay) FollowComboEditHover(box);
         Repaint(box);
         const COLORREF idle = WindowPixelOf(box, top);
         EXPECT_FALSE(Near(idle, kComboAccent, 6)) << Hex(idle);

@@ -64,6 +64,27 @@ TEST(ListPainting, TranslucentListsShowTheBackground) {
     }
 }
 
+// A paint leaves nothing to be painted: no list or header asks for another paint at once, the
+// scrolled list included, which would repaint it for ever.
+TEST(ListPainting, APaintLeavesNothingInvalid) {
+    const ListWindow w = Lists(Translucent::kYes);
+    Fill(w);
+    for (int i = 0; i < 30; ++i) AddRow(w.Child(0), L"More");
+    const HWND list = w.Child(0);
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    ASSERT_TRUE(IsWindow(header));
+    auto painted = [&](const char* after) {
+        for (const HWND window : {list, header}) {
+            EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE)) << after << (window == list ? ": list" : ": header");
+        }
+    };
+    w.Redraw();
+    painted("full repaint");
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    UpdateWindow(list);
+    painted("line step");
+}
+
 // The rows themselves are still drawn: some pixel of the first row is dark text.
 TEST(ListPainting, TranslucentRowsKeepTheirText) {
     const ListWindow w = Lists(Translucent::kYes);

@@ -91,5 +91,31 @@ TEST(ListRegistrationTranslucent, ClearsListAndTreeGrounds) {
     EXPECT_EQ(SendMessageW(w.Child(1), TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(kGround));
 }
 
+// An address control's fields skip the frame paint only while they have no frame (a field given a
+// border paints it), and keep taking what is typed into them.
+TEST_F(ListRegistration, AddressFieldsPaintAFrameOnlyWhenTheyHaveOne) {
+    const HWND address = w.Child(6);
+    const HWND field = GetWindow(address, GW_CHILD);
+    ASSERT_NE(field, nullptr);
+    constexpr COLORREF kMarker = RGB(1, 2, 3);
+    auto cornerAfterFramePaint = [&] {
+        const HDC dc = GetWindowDC(field);
+        SetPixelV(dc, 0, 0, kMarker);
+        RedrawWindow(field, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        const COLORREF corner = GetPixel(dc, 0, 0);
+        ReleaseDC(field, dc);
+        return corner;
+    };
+    SetWindowLongPtrW(field, GWL_STYLE, GetWindowLongPtrW(field, GWL_STYLE) | WS_BORDER);
+    SetWindowPos(field, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    EXPECT_NE(cornerAfterFramePaint(), kMarker) << "a field given a border lost its frame";
+
+    SetFocus(field);
+    for (const wchar_t digit : {L'1', L'0'}) SendMessageW(field, WM_CHAR, digit, 0);
+    DWORD value = 0;
+    SendMessageW(address, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&value));
+    EXPECT_EQ(FIRST_IPADDRESS(value), 10);
+}
+
 }  // namespace
 }  // namespace lumbra::test

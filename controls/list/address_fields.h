@@ -1,0 +1,13 @@
+#pragma once
+// The fields of an address control are edits without a frame: nothing lies outside their
+// clients, yet a repaint of the control with its frames hands each of them WM_NCPAINT, which
+// passes the control's own subclass (a window property read) and the platform's default (a
+// theme look-up and a window DC): three round trips to the server a field.
+#include <windows.h>
+
+namespace lumbra {
+
+// Lets the fields of addressControl skip the paint of a frame they do not have.
+void SkipEmptyFieldFrames(HWND addressControl);
+
+}  // namespace lumbra
