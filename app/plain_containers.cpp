@@ -1,5 +1,6 @@
 #include "app/plain_containers.h"
 
+#include "controls/common/front_procedures.h"
 #include "skin/window_class.h"
 
 #include <commctrl.h>
@@ -56,14 +57,17 @@ LRESULT CALLBACK TabPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(page, message, wParam, lParam);
 }
 
-// The box's own procedure is kept in its user data, which is read in process. comctl32's
-// subclassing keeps its chain in a window property instead, a round trip to the server under
-// Wine on every message the box gets. A skin that takes the box over later chains to this one.
+LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+
+// In front of the boxes' own procedure. comctl32's subclassing keeps its chain in a window
+// property, a round trip to the server under Wine on every message a box gets. A skin that takes
+// a box over later chains to this one.
+FrontProcedures gGroupBoxes(GroupBoxProc);
+
 LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (ContainerMessage(box, message, wParam, lParam, result)) return result;
-    const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(box, GWLP_USERDATA));
-    return own ? CallWindowProcW(own, box, message, wParam, lParam) : DefWindowProcW(box, message, wParam, lParam);
+    return gGroupBoxes.CallBehind(box, message, wParam, lParam);
 }
 
 }  // namespace
@@ -73,11 +77,6 @@ void RegisterTabPageClass() {
     (void)atom;
 }
 
-void MakeGroupBoxContainer(HWND groupBox) {
-    const LONG_PTR own = GetWindowLongPtrW(groupBox, GWLP_WNDPROC);
-    if (!own || own == reinterpret_cast<LONG_PTR>(&GroupBoxProc)) return;
-    SetWindowLongPtrW(groupBox, GWLP_USERDATA, own);
-    SetWindowLongPtrW(groupBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GroupBoxProc));
-}
+void MakeGroupBoxContainer(HWND groupBox) { gGroupBoxes.PlaceInFront(groupBox); }
 
 }  // namespace lumbra

@@ -9,8 +9,7 @@ namespace lumbra {
 inline constexpr wchar_t kTabPageClass[] = L"LumbraTabPage";
 
 void RegisterTabPageClass();
-// Makes a group box a container of the controls created inside it. The box's user data holds
-// its own procedure from then on.
+// Makes a group box a container of the controls created inside it; once, whatever the calls.
 void MakeGroupBoxContainer(HWND groupBox);
 
 }  // namespace lumbra
