@@ -67,7 +67,7 @@ bool TakePreparedGround(HWND window, int width, int height, const GroundLook& lo
     // Asked once: the window's first frame paint takes it or finds it out of date for good.
     gPrepared.erase(found);
     prepared.Join();
-    if (prepared.bandsPainted_ != static_cast<int>(prepared.bands_.size()) || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
+    if (!prepared.Painted() || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
         return false;
     }
     into.Swap(prepared.ground_);

@@ -37,6 +37,8 @@ private:
     static DWORD WINAPI Paint(void* band);
     // Waits for the painting threads that were started.
     void Join();
+    // Whether every band was painted.
+    bool Painted() const { return bandsPainted_ == static_cast<int>(bands_.size()); }
 
     HWND window_ = nullptr;
     GroundLook look_;

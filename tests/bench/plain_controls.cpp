@@ -10,5 +10,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const lumbra::ScopedFont font = lumbra::CreateDesignFont();
     return lumbra::bench::RunPlainWindow(
         instance, L"LumbraBenchPlainControls", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-        [&font](HWND window) { return !lumbra::CreateControls(window, lumbra::main_window::Layout(), font.Get()).empty(); });
+        [&font](HWND window) {
+            return !lumbra::CreateControls(window, lumbra::main_window::Layout(), font.Get()).empty();
+        });
 }

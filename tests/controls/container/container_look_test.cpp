@@ -319,7 +319,8 @@ TEST_F(ToolbarLook, APictureChangedInItsListShowsAtTheNextPaint) {
     const HIMAGELIST other = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
     const ScopedBitmap green = Plain(kGreen);
     ImageList_Add(other, green.Get(), nullptr);
-    const auto before = reinterpret_cast<HIMAGELIST>(SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(other)));
+    const auto before =
+        reinterpret_cast<HIMAGELIST>(SendMessageW(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(other)));
     SetEngineProperty(toolbar, kPropBackgroundBitmap, other);
     Repaint(toolbar);
     EXPECT_TRUE(Near(left(), kGreen, 8)) << "another list: " << Hex(left());
