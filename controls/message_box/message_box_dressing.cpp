@@ -79,6 +79,9 @@ void DressMessageBox(HWND box) {
     SkinWindowRecord& record = *built;
     LayoutMessageBox(record);
     MakeTransparent(box);
+    // The fade's clock runs from here, while the box is dressed unseen: dressing it does not
+    // lengthen the fade.
+    record.messageBox.fadeIn.Start(box, kMessageBoxFadeSteps);
     // The user-interface thread may remove a window before this one meanwhile; the box keeps
     // its number until its controls carry it.
     const SkinTable::NumbersHeld held;
@@ -98,9 +101,9 @@ void DressMessageBox(HWND box) {
     PaintMessageBox(record);
     record.needsRepaint = false;
     record.oldWindowProc = ReplaceProcedure(box, &MessageBoxWindowProc);
-    // The box is laid out and painted: it fades in from here rather than from its first paint,
+    // The box is laid out and painted: it shows from here rather than from its first paint,
     // which the system sends only once the box is shown and its thread idle.
-    record.messageBox.fadeIn.Start(box, kMessageBoxFadeSteps);
+    record.messageBox.fadeIn.Ready();
 }
 
 }  // namespace lumbra
