@@ -3,6 +3,7 @@
 #include "controls/common/overlaid_background.h"
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
+#include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/control_colour_answers.h"
@@ -95,7 +96,9 @@ void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
 // The fields in the control's client coordinates, left to right.
 std::vector<RECT> FieldsOf(HWND control) {
     std::vector<RECT> fields;
-    for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const ListEntry* entry = ListOf(control);
+    if (!entry) return fields;
+    for (HWND child : entry->fields) {
         RECT field{};
         GetWindowRect(child, &field);
         MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&field), 2);
