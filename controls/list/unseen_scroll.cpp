@@ -29,15 +29,18 @@ private:
 }  // namespace
 
 LRESULT ScrollUnseen(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    // A hidden control draws nothing anyway, and turning its redraw back on would show it.
-    if (!(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE)) return CallReplaced(control, message, wParam, lParam);
+    // Turning the redraw of a hidden control back on would show it, and a popup (a combo box's
+    // list) is a top-level window: those scroll with their client invalidated first.
+    if ((GetWindowLongPtrW(control, GWL_STYLE) & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE)) {
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+        return CallReplaced(control, message, wParam, lParam);
+    }
     LRESULT result;
     {
         const DrawingOff off(control);
         result = CallReplaced(control, message, wParam, lParam);
     }
-    const UINT children = message == WM_HSCROLL ? RDW_ALLCHILDREN : RDW_NOCHILDREN;
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | children);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
     return result;
 }
 

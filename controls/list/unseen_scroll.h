@@ -7,7 +7,8 @@
 namespace lumbra {
 
 // The scroll message handled by the control's own procedure with its drawing off, then its
-// client painted once, with the children too after a horizontal scroll, which moves a header.
+// client painted once. A child the control moves (a list view's header) is resized with it and
+// paints itself.
 LRESULT ScrollUnseen(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace lumbra

@@ -10,6 +10,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace lumbra::test {
 namespace {
 
@@ -127,6 +130,44 @@ TEST(ListPainting, TranslucentTreeTextHasNoKeyFringe) {
     EXPECT_GT(dark, 50) << "the rows' text";
     EXPECT_EQ(tinted, 0);
     EXPECT_FALSE(SaveScreenshot(shot, L"controls_tree_translucent").empty());
+}
+
+// Pixels of window's client inside area that are not the background.
+int InkIn(HWND window, const RECT& area) {
+    int ink = 0;
+    for (LONG x = area.left; x < area.right; ++x) {
+        for (LONG y = area.top; y < area.bottom; ++y) ink += Near(PixelOf(window, {x, y}), kGround, 24) ? 0 : 1;
+    }
+    return ink;
+}
+
+// An address control shows each field's digits and a dot between each two fields over the
+// background, painted again and again.
+TEST(ListPainting, AddressFieldsShowTheirDigitsAndDots) {
+    const ListWindow w{{{WC_IPADDRESSW, 0, {20, 20, 200, 44}}}, Translucent::kYes};
+    const HWND address = w.Child(0);
+    SendMessageW(address, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 20));
+    std::vector<HWND> fields;
+    for (HWND field = GetWindow(address, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT)) fields.push_back(field);
+    auto left = [&](HWND field) {
+        RECT r{};
+        GetWindowRect(field, &r);
+        MapWindowPoints(nullptr, address, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    std::sort(fields.begin(), fields.end(), [&](HWND a, HWND b) { return left(a).left < left(b).left; });
+    ASSERT_EQ(fields.size(), 4u);
+    for (int round = 0; round < 2; ++round) {
+        w.Redraw();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            RECT client{};
+            GetClientRect(fields[i], &client);
+            EXPECT_GT(InkIn(fields[i], client), 5) << "digits of field " << i;
+            if (i == 0) continue;
+            const RECT before = left(fields[i - 1]), after = left(fields[i]);
+            EXPECT_GT(InkIn(address, {before.right, after.top, after.left, after.bottom}), 0) << "dot before field " << i;
+        }
+    }
 }
 
 // 0 and 100,000 rows, scrolled to the end and back; a zero-sized list; GDI objects stay flat; the

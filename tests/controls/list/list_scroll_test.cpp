@@ -101,5 +101,60 @@ TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
     EXPECT_EQ(WindowPixelOf(list, {0, 60}), kMarker);
 }
 
+ListWindow ReportList() {
+    return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
+}
+
+void FillReport(const ListWindow& w, int columnWidth) {
+    AddColumn(w.Child(0), columnWidth, L"标题");
+    for (int i = 0; i < 100; ++i) {
+        const std::wstring text = L"Row " + std::to_wstring(i);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(w.Child(0), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    w.Redraw();
+}
+
+HWND HeaderOf(HWND list) { return reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)); }
+
+void PaintAll(HWND list) { RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// What the header still had to paint when a scroll came is painted all the same, and after a
+// horizontal scroll, which moves the header, it is painted where it now lies.
+TEST(ListViewScrolling, TheHeaderStaysPaintedAcrossScrolls) {
+    const ListWindow w = ReportList();
+    FillReport(w, 600);
+    const HWND list = w.Child(0);
+    const HWND header = HeaderOf(list);
+    Mark(header, {3, 3});
+    InvalidateRect(header, nullptr, TRUE);
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    PaintAll(list);
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_NE(PixelOf(header, {3, 3}), kMarker) << "a pending header paint was lost";
+
+    RECT area{};
+    GetClientRect(header, &area);
+    for (LONG x = 0; x < area.right; ++x) Mark(header, {x, 3});
+    SendMessageW(list, WM_HSCROLL, SB_PAGERIGHT, 0);
+    PaintAll(list);
+    EXPECT_GT(GetScrollPos(list, SB_HORZ), 0);
+    EXPECT_NE(PixelOf(header, {3, 3}), kMarker) << "the moved header was not painted again";
+}
+
+// Scrolling a hidden list moves its view and leaves it hidden.
+TEST(ListViewScrolling, AHiddenListStaysHidden) {
+    const ListWindow w = ReportList();
+    FillReport(w, 120);
+    const HWND list = w.Child(0);
+    ShowWindow(list, SW_HIDE);
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_FALSE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE);
+}
+
 }  // namespace
 }  // namespace lumbra::test
