@@ -88,6 +88,25 @@ TEST(ListPainting, APaintLeavesNothingInvalid) {
     painted("line step");
 }
 
+// A paint of the list leaves its header and the edit of a label being edited as they were.
+TEST(ListPainting, ARepaintOfTheListLeavesItsChildren) {
+    const ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_EDITLABELS, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}},
+                       Translucent::kYes};
+    const HWND list = w.Child(0);
+    AddColumn(list, 120, L"标题");
+    AddRow(list, L"First row");
+    w.Redraw();
+    SetFocus(list);
+    const auto edit = reinterpret_cast<HWND>(SendMessageW(list, LVM_EDITLABELW, 0, 0));
+    ASSERT_TRUE(IsWindowVisible(edit));
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    for (const HWND child : {header, edit}) Mark(child, {2, 2});
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(PixelOf(header, {2, 2}), kMarker) << "header";
+    EXPECT_EQ(PixelOf(edit, {2, 2}), kMarker) << "label edit";
+    SendMessageW(list, LVM_CANCELEDITLABEL, 0, 0);
+}
+
 // The rows themselves are still drawn: some pixel of the first row is dark text.
 TEST(ListPainting, TranslucentRowsKeepTheirText) {
     const ListWindow w = Lists(Translucent::kYes);
