@@ -68,6 +68,26 @@ TEST_F(ListScrolling, ThumbFollowsEveryWayOfScrolling) {
     EXPECT_FALSE(Entry().keyScrolling);
 }
 
+// A click on the overlay's down arrow reaches the native bar under it: the list scrolls and
+// stays shown with its overlay over the bar.
+TEST_F(ListScrolling, AClickOnTheDownArrowScrolls) {
+    Settle(60);
+    RECT arrow{};
+    GetWindowRect(Entry().verticalOverlay, &arrow);
+    ASSERT_EQ(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
+    SetCursorPos((arrow.left + arrow.right) / 2, arrow.bottom - 6);
+    INPUT clicks[2]{};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    Settle(200);
+    EXPECT_GT(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(List()));
+    EXPECT_TRUE(IsWindowVisible(Entry().verticalOverlay));
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
+}
+
 // A line scroll paints the rows anew over the unmoved background; the list view's header, which
 // did not move, keeps its pixels, and the frame is not painted again.
 TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
