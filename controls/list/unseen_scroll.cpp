@@ -1,5 +1,6 @@
 #include "controls/list/unseen_scroll.h"
 
+#include "controls/scroll/scroll_overlay.h"
 #include "skin/replaced_procedure.h"
 
 namespace lumbra {
@@ -29,9 +30,11 @@ private:
 }  // namespace
 
 LRESULT ScrollUnseen(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Turning the redraw of a hidden control back on would show it, and a popup (a combo box's
-    // list) is a top-level window: those scroll with their client invalidated first.
-    if ((GetWindowLongPtrW(control, GWL_STYLE) & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE)) {
+    // Turning the redraw of a hidden control back on would show it, a popup (a combo box's list)
+    // is a top-level window, and a native bar without an overlay must draw its new thumb: those
+    // scroll with their client invalidated first.
+    if ((GetWindowLongPtrW(control, GWL_STYLE) & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE) ||
+        !OverlaysCoverBars(control)) {
         RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
         return CallReplaced(control, message, wParam, lParam);
     }

@@ -88,6 +88,23 @@ TEST_F(ListScrolling, AClickOnTheDownArrowScrolls) {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
 }
 
+// A bar left without its overlay is the platform's own: it draws where the view now is.
+TEST_F(ListScrolling, ABarWithoutItsOverlayFollowsTheView) {
+    ListEntry& entry = *ListOf(List());
+    DestroyWindow(entry.verticalOverlay);
+    entry.verticalOverlay = nullptr;
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(List(), OBJID_VSCROLL, &bar));
+    RECT window{};
+    GetWindowRect(List(), &window);
+    const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - window.left,
+                      bar.rcScrollBar.top - window.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    MarkWindowPixel(List(), thumb);
+    SendMessageW(List(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_NE(WindowPixelOf(List(), thumb), kMarker);
+}
+
 // A line scroll paints the rows anew over the unmoved background; the list view's header, which
 // did not move, keeps its pixels, and the frame is not painted again.
 TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
