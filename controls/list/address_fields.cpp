@@ -19,21 +19,34 @@ bool NothingOutsideClient(HWND window) {
     return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
 }
 
+// Straight to the edit's own procedure, the one the control's subclass hands these messages to.
+LRESULT CallEdit(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto edit = reinterpret_cast<WNDPROC>(GetClassLongPtrW(field, GCLP_WNDPROC));
+    return edit ? CallWindowProcW(edit, field, message, wParam, lParam)
+                : Fields().CallBehind(field, message, wParam, lParam);
+}
+
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCPAINT:
         if (NothingOutsideClient(field)) return 0;
         break;
+    case WM_ERASEBKGND:
+    case WM_PAINT:
+        return CallEdit(field, message, wParam, lParam);
     }
     return Fields().CallBehind(field, message, wParam, lParam);
 }
 
 }  // namespace
 
-void SkipEmptyFieldFrames(HWND addressControl) {
+std::vector<HWND> TakeOverFields(HWND addressControl) {
+    std::vector<HWND> fields;
     for (HWND field = GetWindow(addressControl, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT)) {
         Fields().PlaceInFront(field);
+        fields.push_back(field);
     }
+    return fields;
 }
 
 }  // namespace lumbra

@@ -2,12 +2,16 @@
 // The fields of an address control are edits without a frame: nothing lies outside their
 // clients, yet a repaint of the control with its frames hands each of them WM_NCPAINT, which
 // passes the control's own subclass (a window property read) and the platform's default (a
-// theme look-up and a window DC): three round trips to the server a field.
+// theme look-up and a window DC): three round trips to the server a field. Their paint and
+// erase messages pass the same subclass, which only hands them on.
 #include <windows.h>
+
+#include <vector>
 
 namespace lumbra {
 
-// Lets the fields of addressControl skip the paint of a frame they do not have.
-void SkipEmptyFieldFrames(HWND addressControl);
+// Lets the fields of addressControl skip the paint of a frame they do not have and paint
+// without a detour through the control's subclass; returns the fields.
+std::vector<HWND> TakeOverFields(HWND addressControl);
 
 }  // namespace lumbra

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace lumbra {
 
@@ -19,6 +20,7 @@ struct ListEntry : ScrollingElement {
     bool hot = false;
     bool keyScrolling = false;  // an arrow key is held down in the control
     KeptLook frameLook;         // the frame's last paint
+    std::vector<HWND> fields;   // an address control's edit fields, which it never changes
 };
 
 // The header does not own its image list (a list view's header shows the list view's), so the

@@ -3,6 +3,7 @@
 #include "controls/common/overlaid_background.h"
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
+#include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/control_colour_answers.h"
@@ -22,14 +23,17 @@
 namespace lumbra {
 namespace {
 
-// The list's own pixels only: its visible children (a list view's header) keep what they painted
-// and need no repaint after every paint of the list.
-void ExcludeVisibleChildren(HWND window, HDC dc) {
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child)) continue;
+// The list's own pixels only: the children a list view makes (its header, the edit of a label
+// being edited) keep what they painted and need no repaint after every paint of the list. The
+// list names them itself: walking its children is a round trip to the server a child.
+void ExcludeVisibleChildren(HWND list, HDC dc) {
+    const ListEntry* entry = ListOf(list);
+    for (const UINT question : {LVM_GETHEADER, LVM_GETEDITCONTROL}) {
+        const auto child = reinterpret_cast<HWND>(AskBelowSkin(list, entry, question));
+        if (!child || !IsWindowVisible(child)) continue;
         RECT rect{};
         GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&rect), 2);
         ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
 }
@@ -95,7 +99,9 @@ void VeilWhenDisabled(HWND control, HDC dc, int width, int height) {
 // The fields in the control's client coordinates, left to right.
 std::vector<RECT> FieldsOf(HWND control) {
     std::vector<RECT> fields;
-    for (HWND child = GetWindow(control, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const ListEntry* entry = ListOf(control);
+    if (!entry) return fields;
+    for (HWND child : entry->fields) {
         RECT field{};
         GetWindowRect(child, &field);
         MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&field), 2);

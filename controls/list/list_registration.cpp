@@ -77,7 +77,7 @@ void RegisterListControl(int skinIndex, HWND control) {
     ListEntry& entry = record->lists.Append(std::move(built));
     if (kind != ListClass::kPicker) CreateOverlays(entry);
     SubclassControl(entry, &ListWindowProc, record->lists.Size(), skinIndex);
-    if (SameClass(ClassNameOf(control), WC_IPADDRESSW)) SkipEmptyFieldFrames(control);
+    if (SameClass(ClassNameOf(control), WC_IPADDRESSW)) entry.fields = TakeOverFields(control);
 }
 
 // Every header reads its font, stand-alone ones too, and one without a usable font gets the

@@ -4,6 +4,7 @@
 #include "controls/list/list_entry.h"
 #include "controls/list/list_frame.h"
 #include "controls/list/list_paint.h"
+#include "controls/list/unseen_scroll.h"
 #include "controls/common/inner_edit_colour.h"
 #include "controls/common/overlaid_background.h"
 #include "controls/scroll/scroll_overlay.h"
@@ -122,11 +123,11 @@ void OnNonClientButtonDown(HWND window, WPARAM hit) {
     if (hit == HTHSCROLL) PaintScrollOverlay(window, ScrollBarSide::kHorizontal, kScrollNone);
 }
 
-// In translucent mode the control scrolls its pixels together with the background under them:
-// the whole client is painted again instead. A list view's header stays where it is.
+// In translucent mode the control would scroll its pixels together with the background under
+// them: the whole client is painted again instead.
 LRESULT OnScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Overlaid()) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
-    const LRESULT result = CallReplaced(window, message, wParam, lParam);
+    const LRESULT result =
+        Overlaid() ? ScrollUnseen(window, message, wParam, lParam) : CallReplaced(window, message, wParam, lParam);
     if (message == WM_MOUSEWHEEL) {
         RepaintScrollOverlays(window);
     } else {

@@ -10,6 +10,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace lumbra::test {
 namespace {
 
@@ -85,6 +88,25 @@ TEST(ListPainting, APaintLeavesNothingInvalid) {
     painted("line step");
 }
 
+// A paint of the list leaves its header and the edit of a label being edited as they were.
+TEST(ListPainting, ARepaintOfTheListLeavesItsChildren) {
+    const ListWindow w{{{WC_LISTVIEWW, LVS_REPORT | LVS_EDITLABELS, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}},
+                       Translucent::kYes};
+    const HWND list = w.Child(0);
+    AddColumn(list, 120, L"标题");
+    AddRow(list, L"First row");
+    w.Redraw();
+    SetFocus(list);
+    const auto edit = reinterpret_cast<HWND>(SendMessageW(list, LVM_EDITLABELW, 0, 0));
+    ASSERT_TRUE(IsWindowVisible(edit));
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    for (const HWND child : {header, edit}) Mark(child, {2, 2});
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(PixelOf(header, {2, 2}), kMarker) << "header";
+    EXPECT_EQ(PixelOf(edit, {2, 2}), kMarker) << "label edit";
+    SendMessageW(list, LVM_CANCELEDITLABEL, 0, 0);
+}
+
 // The rows themselves are still drawn: some pixel of the first row is dark text.
 TEST(ListPainting, TranslucentRowsKeepTheirText) {
     const ListWindow w = Lists(Translucent::kYes);
@@ -127,6 +149,44 @@ TEST(ListPainting, TranslucentTreeTextHasNoKeyFringe) {
     EXPECT_GT(dark, 50) << "the rows' text";
     EXPECT_EQ(tinted, 0);
     EXPECT_FALSE(SaveScreenshot(shot, L"controls_tree_translucent").empty());
+}
+
+// Pixels of window's client inside area that are not the background.
+int InkIn(HWND window, const RECT& area) {
+    int ink = 0;
+    for (LONG x = area.left; x < area.right; ++x) {
+        for (LONG y = area.top; y < area.bottom; ++y) ink += Near(PixelOf(window, {x, y}), kGround, 24) ? 0 : 1;
+    }
+    return ink;
+}
+
+// An address control shows each field's digits and a dot between each two fields over the
+// background, painted again and again.
+TEST(ListPainting, AddressFieldsShowTheirDigitsAndDots) {
+    const ListWindow w{{{WC_IPADDRESSW, 0, {20, 20, 200, 44}}}, Translucent::kYes};
+    const HWND address = w.Child(0);
+    SendMessageW(address, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 20));
+    std::vector<HWND> fields;
+    for (HWND field = GetWindow(address, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT)) fields.push_back(field);
+    auto left = [&](HWND field) {
+        RECT r{};
+        GetWindowRect(field, &r);
+        MapWindowPoints(nullptr, address, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    std::sort(fields.begin(), fields.end(), [&](HWND a, HWND b) { return left(a).left < left(b).left; });
+    ASSERT_EQ(fields.size(), 4u);
+    for (int round = 0; round < 2; ++round) {
+        w.Redraw();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            RECT client{};
+            GetClientRect(fields[i], &client);
+            EXPECT_GT(InkIn(fields[i], client), 5) << "digits of field " << i;
+            if (i == 0) continue;
+            const RECT before = left(fields[i - 1]), after = left(fields[i]);
+            EXPECT_GT(InkIn(address, {before.right, after.top, after.left, after.bottom}), 0) << "dot before field " << i;
+        }
+    }
 }
 
 // 0 and 100,000 rows, scrolled to the end and back; a zero-sized list; GDI objects stay flat; the

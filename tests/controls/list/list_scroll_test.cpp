@@ -68,6 +68,43 @@ TEST_F(ListScrolling, ThumbFollowsEveryWayOfScrolling) {
     EXPECT_FALSE(Entry().keyScrolling);
 }
 
+// A click on the overlay's down arrow reaches the native bar under it: the list scrolls and
+// stays shown with its overlay over the bar.
+TEST_F(ListScrolling, AClickOnTheDownArrowScrolls) {
+    Settle(60);
+    RECT arrow{};
+    GetWindowRect(Entry().verticalOverlay, &arrow);
+    ASSERT_EQ(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
+    SetCursorPos((arrow.left + arrow.right) / 2, arrow.bottom - 6);
+    INPUT clicks[2]{};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    Settle(200);
+    EXPECT_GT(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(List()));
+    EXPECT_TRUE(IsWindowVisible(Entry().verticalOverlay));
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
+}
+
+// A bar left without its overlay is the platform's own: it draws where the view now is.
+TEST_F(ListScrolling, ABarWithoutItsOverlayFollowsTheView) {
+    ListEntry& entry = *ListOf(List());
+    DestroyWindow(entry.verticalOverlay);
+    entry.verticalOverlay = nullptr;
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    ASSERT_TRUE(GetScrollBarInfo(List(), OBJID_VSCROLL, &bar));
+    RECT window{};
+    GetWindowRect(List(), &window);
+    const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2 - window.left,
+                      bar.rcScrollBar.top - window.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    MarkWindowPixel(List(), thumb);
+    SendMessageW(List(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_NE(WindowPixelOf(List(), thumb), kMarker);
+}
+
 // A line scroll paints the rows anew over the unmoved background; the list view's header, which
 // did not move, keeps its pixels, and the frame is not painted again.
 TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
@@ -99,6 +136,61 @@ TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
     EXPECT_NE(PixelOf(list, inRow), kMarker);
     EXPECT_EQ(WindowPixelOf(header, {3, 3}), kMarker);
     EXPECT_EQ(WindowPixelOf(list, {0, 60}), kMarker);
+}
+
+ListWindow ReportList() {
+    return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
+}
+
+void FillReport(const ListWindow& w, int columnWidth) {
+    AddColumn(w.Child(0), columnWidth, L"标题");
+    for (int i = 0; i < 100; ++i) {
+        const std::wstring text = L"Row " + std::to_wstring(i);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(w.Child(0), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    w.Redraw();
+}
+
+HWND HeaderOf(HWND list) { return reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)); }
+
+void PaintAll(HWND list) { RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// What the header still had to paint when a scroll came is painted all the same, and after a
+// horizontal scroll, which moves the header, it is painted where it now lies.
+TEST(ListViewScrolling, TheHeaderStaysPaintedAcrossScrolls) {
+    const ListWindow w = ReportList();
+    FillReport(w, 600);
+    const HWND list = w.Child(0);
+    const HWND header = HeaderOf(list);
+    Mark(header, {3, 3});
+    InvalidateRect(header, nullptr, TRUE);
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    PaintAll(list);
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_NE(PixelOf(header, {3, 3}), kMarker) << "a pending header paint was lost";
+
+    RECT area{};
+    GetClientRect(header, &area);
+    for (LONG x = 0; x < area.right; ++x) Mark(header, {x, 3});
+    SendMessageW(list, WM_HSCROLL, SB_PAGERIGHT, 0);
+    PaintAll(list);
+    EXPECT_GT(GetScrollPos(list, SB_HORZ), 0);
+    EXPECT_NE(PixelOf(header, {3, 3}), kMarker) << "the moved header was not painted again";
+}
+
+// Scrolling a hidden list moves its view and leaves it hidden.
+TEST(ListViewScrolling, AHiddenListStaysHidden) {
+    const ListWindow w = ReportList();
+    FillReport(w, 120);
+    const HWND list = w.Child(0);
+    ShowWindow(list, SW_HIDE);
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_FALSE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE);
 }
 
 }  // namespace
