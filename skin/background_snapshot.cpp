@@ -85,11 +85,15 @@ std::optional<BackgroundPlan> PlanBackground(HWND control) {
 }
 
 void FillShape(HDC dc, const ContainerElement& container, const RectF& shape, bool rounded) {
+    const auto alpha = static_cast<std::uint8_t>(container.fillAlpha);
+    // A fill at level 0 shows nothing (the main window's group boxes): not worth a surface and a
+    // shape on every paint of the box and of each control in it.
+    if (alpha == 0) return;
     DibCanvas canvas(dc);
     GraphicsObject& graphics = canvas.Graphics();
     SolidBrushObject brush;
     if (!canvas.Ready() ||
-        !brush.Create(ColorRefToArgb(container.fillColour, static_cast<std::uint8_t>(container.fillAlpha))))
+        !brush.Create(ColorRefToArgb(container.fillColour, alpha)))
         return;
     if (!rounded) {
         graphics.FillRectangleRect(brush, shape);

@@ -20,11 +20,7 @@ void MakeOpaque(const DIBSECTION& section) {
 
 }  // namespace
 
-DibCanvas::DibCanvas(HDC dc) : DibCanvas(dc, true) {}
-
-DibCanvas::DibCanvas(HDC dc, Covered) : DibCanvas(dc, false) {}
-
-DibCanvas::DibCanvas(HDC dc, bool makeOpaque) {
+DibCanvas::DibCanvas(HDC dc) {
     const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
     DIBSECTION section{};
     if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
@@ -33,7 +29,7 @@ DibCanvas::DibCanvas(HDC dc, bool makeOpaque) {
     }
     // GDI's drawing so far reaches the bits before they are read.
     GdiFlush();
-    if (makeOpaque) MakeOpaque(section);
+    MakeOpaque(section);
     if (pixels_.CreateFromScan0(section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmWidthBytes,
                                 kPixelFormat32bppPARGB, section.dsBm.bmBits)) {
         graphics_.CreateFromImage(pixels_);

@@ -14,10 +14,6 @@ public:
     // dc is a memory DC with a top-down DIB section selected into it (CreateTopDownDib); the
     // system reports no direction, so a bottom-up one would be drawn upside down.
     explicit DibCanvas(HDC dc);
-    // For a painter that covers every pixel with an opaque colour first: the pixels are left as
-    // they are, so that painters of separate bands of one DIB can run on threads side by side.
-    struct Covered {};
-    DibCanvas(HDC dc, Covered);
     ~DibCanvas() { graphics_.Dispose(); }
     DibCanvas(const DibCanvas&) = delete;
     DibCanvas& operator=(const DibCanvas&) = delete;
@@ -27,8 +23,6 @@ public:
     GraphicsObject& Graphics() { return graphics_; }
 
 private:
-    DibCanvas(HDC dc, bool makeOpaque);
-
     BitmapObject pixels_;
     GraphicsObject graphics_;
 };

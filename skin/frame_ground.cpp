@@ -23,7 +23,6 @@ constexpr std::uint32_t kMagenta = 0xFFFF00FF;
 constexpr int kInterpolationHighQualityBicubic = 7;
 constexpr int kRotateNoneFlipX = 4;
 constexpr int kPixelFormat32bppARGB = 0x26200A;
-constexpr int kClipIntersect = 1;
 
 // Starts at 1 so that a record's 0 never matches.
 std::atomic<unsigned> gThemeGeneration{1};
@@ -99,23 +98,14 @@ GroundLook GroundLookOf(const SkinWindowRecord& record) {
 }
 
 void DrawFrameGround(HDC dc, const GroundLook& look, int width, int height) {
-    DrawFrameGroundRows(dc, look, width, height, 0, height);
-}
-
-void DrawFrameGroundRows(HDC dc, const GroundLook& look, int width, int height, int top, int bottom) {
-    // Every pixel of the rows is covered by the opaque magenta first.
-    DibCanvas canvas(dc, DibCanvas::Covered{});
+    DibCanvas canvas(dc);
     if (!canvas.Ready()) return;
     GraphicsObject& graphics = canvas.Graphics();
-    graphics.SetClipRectI(0, top, width, bottom - top);
-    // Filled rather than cleared: clearing ignores the clip, and would wipe other bands.
-    SolidBrushObject outside;
-    outside.Create(kMagenta);
-    graphics.FillRectangleI(outside, 0, 0, width, height);
+    graphics.Clear(kMagenta);
     // Clipped to the window's own region rather than a rounded path of its own: a path rounder
     // than the region by a pixel left magenta showing in the corners.
     const GdiObject<HRGN> region(CreateFrameRegion(width, height));
-    graphics.SetClipHrgn(region.Get(), kClipIntersect);
+    graphics.SetClipHrgn(region.Get());
 
     SolidBrushObject fill;
     fill.Create(ColorRefToArgb(look.fillColour));

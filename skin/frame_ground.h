@@ -26,9 +26,6 @@ GroundLook GroundLookOf(const SkinWindowRecord& record);
 
 // Paints the ground into dc.
 void DrawFrameGround(HDC dc, const GroundLook& look, int width, int height);
-// Paints only the rows from top to before bottom of the ground into dc, leaving the others'
-// pixels alone: bands of one ground can be painted on threads side by side.
-void DrawFrameGroundRows(HDC dc, const GroundLook& look, int width, int height, int top, int bottom);
 
 // Paints the ground of width × height into the record's back buffer. Stretching a picture and
 // stroking the border over the whole window are costly, so the ground is kept per window and

@@ -16,13 +16,8 @@ std::vector<PreparedGround*> gPrepared;
 PreparedGround::PreparedGround(GroundLook look, int width, int height)
     : look_(std::move(look)), width_(width), height_(height) {
     if (!ground_.Resize(width_, height_)) return;
-    const int middle = height_ / 2;
-    bands_[0] = {this, 0, middle, {}};
-    bands_[1] = {this, middle, height_, {}};
-    for (Band& band : bands_) {
-        band.painter.Reset(CreateThread(nullptr, 0, Paint, &band, 0, nullptr));
-        if (!band.painter) return;
-    }
+    painter_.Reset(CreateThread(nullptr, 0, Paint, this, 0, nullptr));
+    if (!painter_) return;
     const std::lock_guard guard(gLock);
     gPrepared.push_back(this);
 }
@@ -35,14 +30,12 @@ PreparedGround::~PreparedGround() {
     Join();
 }
 
-DWORD WINAPI PreparedGround::Paint(void* band) {
-    const Band& rows = *static_cast<Band*>(band);
-    PreparedGround& prepared = *rows.ground;
-    DrawFrameGroundRows(prepared.ground_.Dc(), prepared.look_, prepared.width_, prepared.height_, rows.top,
-                        rows.bottom);
+DWORD WINAPI PreparedGround::Paint(void* self) {
+    auto& prepared = *static_cast<PreparedGround*>(self);
+    DrawFrameGround(prepared.ground_.Dc(), prepared.look_, prepared.width_, prepared.height_);
     // The drawing library wrote the bits directly; GDI reads them next on another thread.
     GdiFlush();
-    ++prepared.bandsPainted_;
+    prepared.painted_ = true;
     return 0;
 }
 
@@ -52,10 +45,8 @@ void PreparedGround::BelongTo(HWND window) {
 }
 
 void PreparedGround::Join() {
-    for (Band& band : bands_) {
-        if (band.painter) WaitForSingleObject(band.painter.Get(), INFINITE);
-        band.painter.Reset();
-    }
+    if (painter_) WaitForSingleObject(painter_.Get(), INFINITE);
+    painter_.Reset();
 }
 
 bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into) {
@@ -67,7 +58,7 @@ bool TakePreparedGround(HWND window, int width, int height, const GroundLook& lo
     // Asked once: the window's first frame paint takes it or finds it out of date for good.
     gPrepared.erase(found);
     prepared.Join();
-    if (!prepared.Painted() || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
+    if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
         return false;
     }
     into.Swap(prepared.ground_);

@@ -8,9 +8,6 @@
 
 #include <windows.h>
 
-#include <array>
-#include <atomic>
-
 namespace lumbra {
 
 class PreparedGround {
@@ -28,25 +25,17 @@ public:
 private:
     friend bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into);
 
-    // One band of rows per painter, on a core of its own where there is one.
-    struct Band {
-        PreparedGround* ground;
-        int top, bottom;
-        KernelHandle painter;
-    };
-    static DWORD WINAPI Paint(void* band);
-    // Waits for the painting threads that were started.
+    static DWORD WINAPI Paint(void* self);
+    // Waits for the painting thread once it was started.
     void Join();
-    // Whether every band was painted.
-    bool Painted() const { return bandsPainted_ == static_cast<int>(bands_.size()); }
 
     HWND window_ = nullptr;
     GroundLook look_;
     int width_;
     int height_;
-    std::atomic<int> bandsPainted_{0};
+    bool painted_ = false;
     BufferSurface ground_;
-    std::array<Band, 2> bands_{};
+    KernelHandle painter_;
 };
 
 // Moves the ground prepared for window into into, once it is painted, when it was prepared for

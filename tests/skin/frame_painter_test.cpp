@@ -338,37 +338,6 @@ TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndLook) {
     }
 }
 
-// A ground is painted in bands on threads side by side: each band paints its rows as the whole
-// ground has them and leaves every other row as it found it.
-TEST_F(FramePainter, GroundRowsPaintTheirBandAndNothingElse) {
-    SkinnedTestWindow window(MainWindowOptions(), kMinMaxStyle, k600By400);
-    const GroundLook look = GroundLookOf(window.Record());
-    BufferSurface whole, band;
-    ASSERT_TRUE(whole.Resize(600, 400) && band.Resize(600, 400));
-    DrawFrameGround(whole.Dc(), look, 600, 400);
-    const std::vector<COLORREF> ground = SurfacePixels(whole);
-    struct Case {
-        int top, bottom;
-    };
-    constexpr COLORREF kUntouched = RGB(1, 2, 3);
-    for (const Case c : {Case{0, 200}, Case{200, 400}, Case{97, 301}}) {
-        SCOPED_TRACE(testing::Message() << "rows " << c.top << " to " << c.bottom);
-        const RECT all{0, 0, 600, 400};
-        FillRect(band.Dc(), &all, GdiObject<HBRUSH>(CreateSolidBrush(kUntouched)).Get());
-        DrawFrameGroundRows(band.Dc(), look, 600, 400, c.top, c.bottom);
-        const std::vector<COLORREF> pixels = SurfacePixels(band);
-        int wrong = 0;
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const int y = static_cast<int>(i / 600);
-            const COLORREF expected = y >= c.top && y < c.bottom ? ground[i] : kUntouched;
-            if (pixels[i] != expected && wrong++ == 0) {
-                ADD_FAILURE() << "first wrong pixel at " << i % 600 << "," << y;
-            }
-        }
-        EXPECT_EQ(wrong, 0);
-    }
-}
-
 // The ground planned before the window and the theme are there is the one the skinned window
 // asks for: else its first paint would paint the ground again, on its own thread.
 TEST_F(FramePainter, PlannedGroundLookIsTheSkinnedWindowsLook) {
