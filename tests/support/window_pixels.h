@@ -1,5 +1,6 @@
 #pragma once
-// Reading and marking what windows show on the screen, and letting their messages through.
+// Reading and marking what windows show on the screen, clicking them, and letting their messages
+// through.
 #include <windows.h>
 
 #include <string>
@@ -19,6 +20,8 @@ void MarkWindowPixel(HWND window, POINT point);
 void Repaint(HWND window);
 // Dispatches the thread's messages until milliseconds have passed, at least once.
 void Settle(DWORD milliseconds);
+// Moves the pointer to a screen point and presses and releases the left button there.
+void ClickAt(POINT screen);
 
 bool Near(COLORREF a, COLORREF b, int tolerance);
 std::string Hex(COLORREF colour);

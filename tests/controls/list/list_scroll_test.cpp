@@ -75,12 +75,7 @@ TEST_F(ListScrolling, AClickOnTheDownArrowScrolls) {
     RECT arrow{};
     GetWindowRect(Entry().verticalOverlay, &arrow);
     ASSERT_EQ(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
-    SetCursorPos((arrow.left + arrow.right) / 2, arrow.bottom - 6);
-    INPUT clicks[2]{};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
+    ClickAt({(arrow.left + arrow.right) / 2, arrow.bottom - 6});
     Settle(200);
     EXPECT_GT(SendMessageW(List(), LB_GETTOPINDEX, 0, 0), 0);
     EXPECT_TRUE(IsWindowVisible(List()));
@@ -105,39 +100,6 @@ TEST_F(ListScrolling, ABarWithoutItsOverlayFollowsTheView) {
     EXPECT_NE(WindowPixelOf(List(), thumb), kMarker);
 }
 
-// A line scroll paints the rows anew over the unmoved background; the list view's header, which
-// did not move, keeps its pixels, and the frame is not painted again.
-TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
-    ListWindow w{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
-    const HWND list = w.Child(0);
-    AddColumn(list, 120, L"标题");
-    for (int i = 0; i < 100; ++i) {
-        const std::wstring text = L"Row " + std::to_wstring(i);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = i;
-        item.pszText = const_cast<wchar_t*>(text.c_str());
-        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    }
-    w.Redraw();
-    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    RECT row{};
-    row.left = LVIR_BOUNDS;
-    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-    const POINT inRow{row.left + 2, row.top + 2};
-    MarkWindowPixel(header, {3, 3});
-    MarkWindowPixel(list, {0, 60});
-    Mark(list, inRow);
-
-    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
-    UpdateWindow(list);
-
-    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
-    EXPECT_NE(PixelOf(list, inRow), kMarker);
-    EXPECT_EQ(WindowPixelOf(header, {3, 3}), kMarker);
-    EXPECT_EQ(WindowPixelOf(list, {0, 60}), kMarker);
-}
-
 ListWindow ReportList() {
     return ListWindow{{{WC_LISTVIEWW, LVS_REPORT, {20, 20, 240, 160}, L"", WS_EX_CLIENTEDGE}}, Translucent::kYes};
 }
@@ -158,6 +120,30 @@ void FillReport(const ListWindow& w, int columnWidth) {
 HWND HeaderOf(HWND list) { return reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)); }
 
 void PaintAll(HWND list) { RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// A line scroll paints the rows anew over the unmoved background; the list view's header, which
+// did not move, keeps its pixels, and the frame is not painted again.
+TEST(ListViewScrolling, LineScrollRepaintsOnlyTheRows) {
+    const ListWindow w = ReportList();
+    FillReport(w, 120);
+    const HWND list = w.Child(0);
+    const HWND header = HeaderOf(list);
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    const POINT inRow{row.left + 2, row.top + 2};
+    MarkWindowPixel(header, {3, 3});
+    MarkWindowPixel(list, {0, 60});
+    Mark(list, inRow);
+
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    UpdateWindow(list);
+
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 1);
+    EXPECT_NE(PixelOf(list, inRow), kMarker);
+    EXPECT_EQ(WindowPixelOf(header, {3, 3}), kMarker);
+    EXPECT_EQ(WindowPixelOf(list, {0, 60}), kMarker);
+}
 
 // What the header still had to paint when a scroll came is painted all the same, and after a
 // horizontal scroll, which moves the header, it is painted where it now lies.

@@ -418,12 +418,7 @@ TEST_F(ScrollOverlay, ClicksReachTheNativeBar) {
     Settle(60);
     const RECT r = ScreenRect(entry.verticalOverlay);
     ASSERT_EQ(SendMessageW(w.List(), LB_GETTOPINDEX, 0, 0), 0);
-    SetCursorPos((r.left + r.right) / 2, r.bottom - 6);
-    INPUT clicks[2]{};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
+    ClickAt({(r.left + r.right) / 2, r.bottom - 6});
     Settle(200);
     EXPECT_GT(SendMessageW(w.List(), LB_GETTOPINDEX, 0, 0), 0);
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 5, GetSystemMetrics(SM_CYSCREEN) - 5);
