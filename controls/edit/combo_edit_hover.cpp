@@ -9,10 +9,7 @@ namespace {
 
 LRESULT CALLBACK EditHoverProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
 
-FrontProcedures& Followed() {
-    static FrontProcedures procedures(&EditHoverProc);
-    return procedures;
-}
+FrontProcedures gFollowedEdits(EditHoverProc);
 
 // The combo box that shows the look of this edit, while that box is skinned.
 HWND SkinnedBoxOf(HWND edit) {
@@ -29,13 +26,13 @@ LRESULT CALLBACK EditHoverProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if (const HWND box = SkinnedBoxOf(edit)) EndComboHot(box);
         break;
     }
-    return Followed().CallBehind(edit, message, wParam, lParam);
+    return gFollowedEdits.CallBehind(edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void FollowComboEditHover(HWND comboBox) {
-    Followed().PlaceInFront(FindWindowExW(comboBox, nullptr, L"Edit", nullptr));
+    gFollowedEdits.PlaceInFront(FindWindowExW(comboBox, nullptr, L"Edit", nullptr));
 }
 
 }  // namespace lumbra

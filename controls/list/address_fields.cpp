@@ -7,10 +7,7 @@ namespace {
 
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
-FrontProcedures& Fields() {
-    static FrontProcedures procedures(&FieldProc);
-    return procedures;
-}
+FrontProcedures gFields(FieldProc);
 
 bool NothingOutsideClient(HWND window) {
     RECT outer{}, inner{};
@@ -23,7 +20,7 @@ bool NothingOutsideClient(HWND window) {
 LRESULT CallEdit(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto edit = reinterpret_cast<WNDPROC>(GetClassLongPtrW(field, GCLP_WNDPROC));
     return edit ? CallWindowProcW(edit, field, message, wParam, lParam)
-                : Fields().CallBehind(field, message, wParam, lParam);
+                : gFields.CallBehind(field, message, wParam, lParam);
 }
 
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -35,7 +32,7 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PAINT:
         return CallEdit(field, message, wParam, lParam);
     }
-    return Fields().CallBehind(field, message, wParam, lParam);
+    return gFields.CallBehind(field, message, wParam, lParam);
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
 std::vector<HWND> TakeOverFields(HWND addressControl) {
     std::vector<HWND> fields;
     for (HWND field = GetWindow(addressControl, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT)) {
-        Fields().PlaceInFront(field);
+        gFields.PlaceInFront(field);
         fields.push_back(field);
     }
     return fields;
