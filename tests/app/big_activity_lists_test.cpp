@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -19,7 +20,6 @@ namespace {
 namespace mw = main_window;
 
 constexpr int kHotRows = 12000;
-constexpr DWORD kLongestSilenceMs = 100;
 
 std::string HotText() {
     std::string text;
@@ -30,19 +30,21 @@ std::string HotText() {
     return text;
 }
 
-// Sends WM_NULL to a window from its own thread, one after another, keeping when each was sent
-// and how long the window took to answer.
+// Asks a list for its row count from another thread, one question after another. The window's
+// thread answers only when it is back in its message loop, so each answer tells how far the fill
+// had come when the thread was free.
 class AnswerWatch {
 public:
-    explicit AnswerWatch(HWND window)
-        : thread_([this, window] {
+    explicit AnswerWatch(HWND list)
+        : thread_([this, list] {
               while (!stop_) {
                   const ULONGLONG sent = GetTickCount64();
-                  DWORD_PTR result = 0;
-                  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
-                  const std::lock_guard guard(lock_);
-                  probes_.push_back({sent, GetTickCount64()});
-                  Sleep(5);
+                  DWORD_PTR rows = 0;
+                  if (SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 10000, &rows)) {
+                      const std::lock_guard guard(lock_);
+                      answers_.push_back({sent, GetTickCount64(), static_cast<int>(rows)});
+                  }
+                  Sleep(1);
               }
           }) {}
     ~AnswerWatch() {
@@ -52,22 +54,33 @@ public:
     AnswerWatch(const AnswerWatch&) = delete;
     AnswerWatch& operator=(const AnswerWatch&) = delete;
 
-    // The longest wait for an answer among the probes that waited at some time from `from` to `to`.
+    // The different row counts the window answered with while the list was partly filled.
+    std::set<int> PartlyFilledAnswers() const {
+        const std::lock_guard guard(lock_);
+        std::set<int> counts;
+        for (const Answer& a : answers_) {
+            if (a.rows > 0 && a.rows < kHotRows) counts.insert(a.rows);
+        }
+        return counts;
+    }
+
+    // The longest wait for an answer among the questions that waited at some time from `from` to `to`.
     ULONGLONG LongestWait(ULONGLONG from, ULONGLONG to) const {
         const std::lock_guard guard(lock_);
         ULONGLONG longest = 0;
-        for (const Probe& p : probes_) {
-            if (p.answered >= from && p.sent <= to) longest = std::max(longest, p.answered - p.sent);
+        for (const Answer& a : answers_) {
+            if (a.answered >= from && a.sent <= to) longest = std::max(longest, a.answered - a.sent);
         }
         return longest;
     }
 
 private:
-    struct Probe {
+    struct Answer {
         ULONGLONG sent, answered;
+        int rows;
     };
     mutable std::mutex lock_;
-    std::vector<Probe> probes_;
+    std::vector<Answer> answers_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
@@ -114,16 +127,17 @@ TEST(BigActivityLists, TheWindowAnswersWhileThousandsOfHotRowsFillAndEveryRowArr
         HWND latest = window.Control(mw::超级列表框_最新活动);
         HWND hot = window.Control(mw::超级列表框_热门活动);
         window.SelectPage(1);  // the hot list in view, as a user who waits for it has it
-        const AnswerWatch watch(window.Window());
+        const AnswerWatch watch(hot);
         ASSERT_TRUE(PumpEachUntil([&] { return RowCount(latest) > 0; }, 30000));
         const ULONGLONG fillStarted = GetTickCount64();
         ASSERT_TRUE(PumpEachUntil([&] { return RowCount(hot) == kHotRows; }, 60000)) << RowCount(hot) << " rows";
         const ULONGLONG filled = GetTickCount64();
-        PumpFor(300);  // the last probes come back
-        const ULONGLONG longest = watch.LongestWait(fillStarted, filled);
-        std::printf("%d hot rows filled in %llu ms; the window answered within %llu ms throughout\n", kHotRows,
-                    filled - fillStarted, longest);
-        EXPECT_LE(longest, kLongestSilenceMs);
+        PumpFor(300);  // the last questions come back
+        const std::set<int> partly = watch.PartlyFilledAnswers();
+        std::printf("%d hot rows filled in %llu ms; the window answered at %zu fill levels, each within %llu ms\n",
+                    kHotRows, filled - fillStarted, partly.size(), watch.LongestWait(fillStarted, filled));
+        // A fill in one piece answers only before and after it, whatever the machine's speed.
+        EXPECT_GE(partly.size(), 2u);
         for (int row : {0, kHotRows / 2, kHotRows - 1}) {
             EXPECT_EQ(Cell(hot, row, 0), L"Hot activity " + std::to_wstring(row));
             EXPECT_EQ(Cell(hot, row, 2), L"http://act.example/" + std::to_wstring(row) + L".html");

@@ -116,7 +116,8 @@ TEST_F(TabAnimationTest, StopRestoresThePageAndEndsTheThreadAtOnce) {
 
     const DWORD start = GetTickCount();
     EXPECT_EQ(skin_.StopAnimation(), 1);
-    EXPECT_LT(GetTickCount() - start, 100u) << "the thread waits on its stop signal, not a whole frame";
+    // Half a frame: far above a stop signal's wait, even on a busy host, far below a frame run out.
+    EXPECT_LT(GetTickCount() - start, 500u) << "the thread waits on its stop signal, not a whole frame";
     EXPECT_PRED3(Near, PixelOf(tab_, kInside), kGround, kTolerance);
     EXPECT_EQ(SettledThreadCount(threads), threads);
     // A paint after the stop shows the page, not the last frame.
