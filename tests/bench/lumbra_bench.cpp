@@ -128,6 +128,9 @@ std::optional<StartRun> TimeStart(const std::wstring& exe, const wchar_t* window
     }
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
     program.WaitForExit(10000);
+    // The next start is timed once the display and the server have dealt with this exit: right
+    // after it, a start measured the teardown of the program before it as well.
+    Sleep(300);
     if (!shown || (lists && !run.filled)) return std::nullopt;
     run.moments = ReadMoments(marksFile, start);
     return run;
