@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <list>
 #include <mutex>
 
@@ -14,9 +15,11 @@ constexpr int kLockRead = 1;
 // the store without end.
 constexpr size_t kMostKept = 64;
 
+// A picture decoded, or being decoded by the thread that asked for it first.
 struct Kept {
     std::vector<std::uint8_t> bytes;
-    std::shared_ptr<const KeptPixels> pixels;
+    std::shared_future<std::shared_ptr<const KeptPixels>> pixels;
+    std::uint64_t serial = 0;
 };
 
 std::shared_ptr<const KeptPixels> Decode(std::span<const std::uint8_t> bytes) {
@@ -42,23 +45,36 @@ std::shared_ptr<const KeptPixels> Decode(std::span<const std::uint8_t> bytes) {
     return pixels;
 }
 
-// Most recently used first. Decoding runs under the lock: two threads asking for one picture
-// decode it once.
+// Most recently used first. A picture is decoded outside the lock: a thread that asks for a kept
+// picture never waits for the decoding of another one, and a thread that asks for a picture being
+// decoded waits for that decoding instead of doing it again.
 std::shared_ptr<const KeptPixels> PixelsOf(std::span<const std::uint8_t> bytes) {
     static std::mutex lock;
     static std::list<Kept> kept;
-    std::lock_guard guard(lock);
+    static std::uint64_t serials = 0;
+    std::unique_lock guard(lock);
     const auto same = std::find_if(kept.begin(), kept.end(), [bytes](const Kept& k) {
         return k.bytes.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), k.bytes.begin());
     });
     if (same != kept.end()) {
         kept.splice(kept.begin(), kept, same);
-        return same->pixels;
+        const auto pixels = same->pixels;
+        guard.unlock();
+        return pixels.get();
     }
-    auto pixels = Decode(bytes);
-    if (!pixels) return nullptr;
-    kept.push_front(Kept{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), pixels});
+    std::promise<std::shared_ptr<const KeptPixels>> decoded;
+    const std::uint64_t serial = ++serials;
+    kept.push_front(Kept{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), decoded.get_future().share(), serial});
     if (kept.size() > kMostKept) kept.pop_back();
+    guard.unlock();
+
+    auto pixels = Decode(bytes);
+    decoded.set_value(pixels);
+    if (!pixels) {
+        // Bytes that are no picture are not kept: asked again, they are tried again.
+        guard.lock();
+        kept.remove_if([serial](const Kept& k) { return k.serial == serial; });
+    }
     return pixels;
 }
 
