@@ -4,6 +4,7 @@
 #include <cstring>
 #include <future>
 #include <list>
+#include <new>
 #include <mutex>
 
 namespace lumbra {
@@ -68,7 +69,13 @@ std::shared_ptr<const KeptPixels> PixelsOf(std::span<const std::uint8_t> bytes) 
     if (kept.size() > kMostKept) kept.pop_back();
     guard.unlock();
 
-    auto pixels = Decode(bytes);
+    std::shared_ptr<const KeptPixels> pixels;
+    try {
+        pixels = Decode(bytes);
+    } catch (const std::bad_alloc&) {
+        // No memory for its pixels: it is not drawn, as bytes that are no picture, and the
+        // threads waiting for it are not left with a broken promise.
+    }
     decoded.set_value(pixels);
     if (!pixels) {
         // Bytes that are no picture are not kept: asked again, they are tried again.
