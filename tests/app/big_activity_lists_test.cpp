@@ -19,7 +19,8 @@ namespace {
 
 namespace mw = main_window;
 
-constexpr int kHotRows = 12000;
+// Enough rows that the fill takes several slices also on a machine many times faster than these.
+constexpr int kHotRows = 36000;
 
 std::string HotText() {
     std::string text;
