@@ -39,11 +39,14 @@ void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
     entry->brush.Reset(brush);
     entry->bitmap.Reset(bitmap);
     entry->fingerprint.clear();
+    entry->nullBrush = false;
 }
 
 void ControlBackgrounds::HandNullBrush(HWND control) {
+    if (const Entry* kept = Find(control); kept && kept->nullBrush) return;
     Hand(control, nullptr, nullptr);
     SetEngineProperty(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
+    Find(control)->nullBrush = true;
 }
 
 void ControlBackgrounds::Drop(HWND control) {

@@ -21,7 +21,9 @@ public:
     // Owns brush and bitmap as control's current pair, deletes its previous pair and stores the
     // new one in its "Kj_dxjb" and "Kj_wtjb".
     void Hand(HWND control, HBRUSH brush, HBITMAP bitmap);
-    // Hands the stock null brush: the control draws straight over what lies behind it.
+    // Hands the stock null brush: the control draws straight over what lies behind it. A control
+    // holding it already is left as it is: a button or list box asks at every paint, and each
+    // property set is a round trip to the server under Wine.
     void HandNullBrush(HWND control);
     // Deletes control's pair and clears its properties: the control is going away.
     void Drop(HWND control);
@@ -32,6 +34,7 @@ private:
         GdiObject<HBRUSH> brush;
         ScopedBitmap bitmap;
         std::vector<std::uint32_t> fingerprint;
+        bool nullBrush = false;  // its properties hold the null brush and no bitmap
     };
     Entry* Find(HWND control);
 

@@ -92,6 +92,10 @@ TEST_F(ControlSkinHooksTest, TranslucentControlsGetTheirBackgroundOrNoBrushOther
         case 2:
             EXPECT_EQ(brush, nullBrush);
             EXPECT_EQ(kept, nullBrush);
+            // Asked again at the next paint: the same answer, the properties as they were.
+            EXPECT_EQ(Answer(c.message, c.control, dc), nullBrush);
+            EXPECT_EQ(GetPropW(c.control, kPropBackgroundBrush), nullBrush);
+            EXPECT_EQ(GetPropW(c.control, kPropBackgroundBitmap), nullptr);
             break;
         }
         if (c.answer != 0) {
