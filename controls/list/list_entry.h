@@ -19,6 +19,7 @@ struct ListEntry : ScrollingElement {
     bool focused = false;
     bool hot = false;
     bool keyScrolling = false;  // an arrow key is held down in the control
+    bool groundInPaint = false; // a picker's paint under way lays its ground itself
     KeptLook frameLook;         // the frame's last paint
     std::vector<HWND> fields;   // an address control's edit fields, which it never changes
 };

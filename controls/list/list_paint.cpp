@@ -123,6 +123,23 @@ void DrawFieldDots(HWND control, HDC dc) {
     }
 }
 
+// A picker's paint copies its whole client: the erase that BeginPaint sends would only lay the
+// ground on the screen first.
+class GroundInPaint {
+public:
+    explicit GroundInPaint(HWND picker) : entry_(ListOf(picker)) {
+        if (entry_) entry_->groundInPaint = true;
+    }
+    ~GroundInPaint() {
+        if (entry_) entry_->groundInPaint = false;
+    }
+    GroundInPaint(const GroundInPaint&) = delete;
+    GroundInPaint& operator=(const GroundInPaint&) = delete;
+
+private:
+    ListEntry* entry_;
+};
+
 }  // namespace
 
 LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
@@ -132,7 +149,10 @@ LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
     DrawFieldDots(control, layered.Get());
     VeilWhenDisabled(control, layered.Get(), client.right - client.left, client.bottom - client.top);
     PAINTSTRUCT paint;
-    BeginPaint(control, &paint);
+    {
+        const GroundInPaint ground(control);
+        BeginPaint(control, &paint);
+    }
     BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
     EndPaint(control, &paint);
     return 0;
@@ -157,6 +177,26 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     }
     // The control painted into a DC of ours: its update region is still to be validated.
     return DefWindowProcW(control, WM_PAINT, 0, lParam);
+}
+
+// Drawn onto the screen, the button's theme pictures would each cost round trips to the server
+// (every blend onto a window's DC asks about the displays): one copy of the finished picture instead.
+LRESULT PaintPickerOverBackground(HWND picker, LPARAM lParam) {
+    const RECT client = ClientRectInWindow(picker);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(picker));
+    if (!layered) return CallReplaced(picker, WM_PAINT, 0, lParam);
+    PAINTSTRUCT paint;
+    {
+        const GroundInPaint ground(picker);
+        BeginPaint(picker, &paint);
+    }
+    SetBkMode(layered.Get(), TRANSPARENT);
+    SetTextColor(layered.Get(),
+                 static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(picker, kPropTextColour))));
+    CallReplaced(picker, WM_PAINT, AsWParam(layered.Get()), lParam);
+    BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+    EndPaint(picker, &paint);
+    return 0;
 }
 
 LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {

@@ -73,7 +73,7 @@ LRESULT OnEraseBackground(HWND window, const ListEntry& entry, WPARAM wParam, LP
     if (!Overlaid() || OwnerDrawnList(window, entry)) return CallReplaced(window, WM_ERASEBKGND, wParam, lParam);
     const auto dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
-    if (entry.kind != ListClass::kPicker) return 1;
+    if (entry.kind != ListClass::kPicker || entry.groundInPaint) return 1;
     PaintOverlaidBackground(window, dc, true);
     return static_cast<LRESULT>(
         SetTextColor(dc, static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(window, kPropTextColour)))));
@@ -93,6 +93,7 @@ LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lPara
         return PaintItemsOverBackground(window, lParam);
     }
     if (Overlaid() && entry.kind == ListClass::kListView) return PaintListOverBackground(window, lParam);
+    if (Overlaid() && entry.kind == ListClass::kPicker && !wParam) return PaintPickerOverBackground(window, lParam);
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 
