@@ -51,7 +51,7 @@ LRESULT OnPaint(HWND window) {
     const HeaderRef ref = RefOf(window);
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
-    PaintHeader(ref.skinIndex, ref.number);
+    PaintHeader(ref.skinIndex, ref.number, paint.hdc);
     EndPaint(window, &paint);
     // Validated by EndPaint: the default procedure would only begin and end an empty paint.
     return 0;
