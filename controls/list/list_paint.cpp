@@ -7,7 +7,6 @@
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/control_colour_answers.h"
-#include "skin/frame_dc.h"
 #include "skin/replaced_procedure.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
@@ -23,17 +22,22 @@
 namespace lumbra {
 namespace {
 
-// The list's own pixels only: the children a list view makes (its header, the edit of a label
-// being edited) keep what they painted and need no repaint after every paint of the list. The
-// list names them itself: walking its children is a round trip to the server a child.
-void ExcludeVisibleChildren(HWND list, HDC dc) {
-    const ListEntry* entry = ListOf(list);
-    for (const UINT question : {LVM_GETHEADER, LVM_GETEDITCONTROL}) {
-        const auto child = reinterpret_cast<HWND>(AskBelowSkin(list, entry, question));
+// The control's own pixels only: the children a list control makes (a list view's header, the
+// edit of a label being edited) keep what they painted and need no repaint after every paint of
+// the control. The control names them itself: walking its children is a round trip to the server
+// a child.
+void ExcludeVisibleChildren(HWND control, HDC dc) {
+    const ListEntry* entry = ListOf(control);
+    if (!entry) return;
+    std::vector<UINT> questions;
+    if (entry->kind == ListClass::kListView) questions = {LVM_GETHEADER, LVM_GETEDITCONTROL};
+    if (entry->kind == ListClass::kTreeView) questions = {TVM_GETEDITCONTROL};
+    for (const UINT question : questions) {
+        const auto child = reinterpret_cast<HWND>(AskBelowSkin(control, entry, question));
         if (!child || !IsWindowVisible(child)) continue;
         RECT rect{};
         GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&rect), 2);
         ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
 }
@@ -79,8 +83,8 @@ COLORREF GroundKeyFor(HWND control, HDC background) {
 WPARAM AsWParam(HDC dc) { return reinterpret_cast<WPARAM>(dc); }
 
 // A tree lays no ground into a DC it is handed, but draws its items' text over its background
-// colour: that colour must be the key. Setting it invalidates the tree, which the paint under
-// way validates again.
+// colour: that colour must be the key. Setting it invalidates the tree: set before the paint
+// begins, which validates it again.
 void LayTreeGround(HWND control, COLORREF key) {
     wchar_t className[32] = {};
     GetClassNameW(control, className, static_cast<int>(std::size(className)));
@@ -161,22 +165,22 @@ LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
 LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     const RECT client = ClientRectInWindow(control);
     const int width = client.right - client.left, height = client.bottom - client.top;
-    {
-        const ScopedSnapshot items(control, client);
-        const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
-        if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
-        const COLORREF key = GroundKeyFor(control, layered.Get());
-        const ScopedListGroundKey ground(key);
-        LayTreeGround(control, key);
-        FillWithKey(items.Get(), width, height, key);
-        CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
-        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
-        VeilWhenDisabled(control, layered.Get(), width, height);
-        const FrameDC target(control, nullptr);
-        BitBlt(target.Get(), 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
-    }
-    // The control painted into a DC of ours: its update region is still to be validated.
-    return DefWindowProcW(control, WM_PAINT, 0, lParam);
+    const ScopedSnapshot items(control, client);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+    if (!items || !layered) return CallReplaced(control, WM_PAINT, 0, lParam);
+    const COLORREF key = GroundKeyFor(control, layered.Get());
+    const ScopedListGroundKey ground(key);
+    LayTreeGround(control, key);
+    PAINTSTRUCT paint;
+    BeginPaint(control, &paint);
+    FillWithKey(items.Get(), width, height, key);
+    CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
+    TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
+    VeilWhenDisabled(control, layered.Get(), width, height);
+    ExcludeVisibleChildren(control, paint.hdc);
+    BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
+    EndPaint(control, &paint);
+    return 0;
 }
 
 // Drawn onto the screen, the button's theme pictures would each cost round trips to the server
