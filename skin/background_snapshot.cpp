@@ -17,6 +17,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace lumbra {
@@ -156,7 +157,11 @@ HDC TakeBackgroundSnapshot(HWND control, const RECT& rect) {
     return dc;
 }
 
-std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect) {
+namespace {
+
+// The print of a snapshot of rect whose pixels count only inside areas (all in the control's
+// coordinates).
+std::vector<std::uint32_t> PrintOf(HWND control, const RECT& rect, std::initializer_list<RECT> areas) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return {};
@@ -183,11 +188,35 @@ std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect)
     // pages are top-down).
     GdiFlush();
     const int sourceWidth = section.dsBm.bmWidth, sourceHeight = section.dsBm.bmHeight;
-    const int x0 = std::clamp(left, 0, sourceWidth), x1 = std::clamp(left + width, 0, sourceWidth);
     const auto* bits = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
-    for (int y = std::max(top, 0); y < std::min(top + height, sourceHeight) && x0 < x1; ++y) {
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(bits + static_cast<size_t>(y) * section.dsBm.bmWidthBytes);
-        print.insert(print.end(), pixels + x0, pixels + x1);
+    for (const RECT& area : areas) {
+        const int areaLeft = plan->origin.x + area.left, areaTop = plan->origin.y + area.top;
+        const int x0 = std::clamp(areaLeft, 0, sourceWidth);
+        const int x1 = std::clamp(areaLeft + static_cast<int>(area.right - area.left), 0, sourceWidth);
+        const int y1 = std::min(areaTop + static_cast<int>(area.bottom - area.top), sourceHeight);
+        for (int y = std::max(areaTop, 0); y < y1 && x0 < x1; ++y) {
+            const auto* pixels =
+                reinterpret_cast<const std::uint32_t*>(bits + static_cast<size_t>(y) * section.dsBm.bmWidthBytes);
+            print.insert(print.end(), pixels + x0, pixels + x1);
+        }
+    }
+    return print;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect) { return PrintOf(control, rect, {rect}); }
+
+std::vector<std::uint32_t> RingFingerprint(HWND control, const RECT& rect, const RECT& inner) {
+    RECT hole{};
+    if (!IntersectRect(&hole, &rect, &inner)) return BackgroundFingerprint(control, rect);
+    std::vector<std::uint32_t> print = PrintOf(
+        control, rect,
+        {RECT{rect.left, rect.top, rect.right, hole.top}, RECT{rect.left, hole.bottom, rect.right, rect.bottom},
+         RECT{rect.left, hole.top, hole.left, hole.bottom}, RECT{hole.right, hole.top, rect.right, hole.bottom}});
+    if (!print.empty()) {
+        print.insert(print.end(), {static_cast<std::uint32_t>(hole.left), static_cast<std::uint32_t>(hole.top),
+                                   static_cast<std::uint32_t>(hole.right), static_cast<std::uint32_t>(hole.bottom)});
     }
     return print;
 }

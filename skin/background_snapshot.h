@@ -23,6 +23,9 @@ void RegisterSnapshotDC(HDC dc, HBITMAP bitmap, HBITMAP replacedBitmap);
 // the fill laid over them. Equal fingerprints make equal snapshots; taking one creates no GDI
 // object. Empty when the control has no skinned background.
 std::vector<std::uint32_t> BackgroundFingerprint(HWND control, const RECT& rect);
+// The same for a frame's snapshot of rect, which shows nothing of it inside inner: only the
+// pixels of the ring count.
+std::vector<std::uint32_t> RingFingerprint(HWND control, const RECT& rect, const RECT& inner);
 // The same background, copied into dc at rect's position.
 void CopyBackgroundInto(HWND control, HDC dc, const RECT& rect);
 

@@ -31,9 +31,9 @@ void DrawFrame(GraphicsObject& g, float w, float h, bool hot, bool focused) {
     }
 }
 
-// Everything the frame's look is made of.
-std::vector<std::uint32_t> FramePrint(HWND edit, int width, int height, bool hot, bool focused) {
-    std::vector<std::uint32_t> print = BackgroundFingerprint(edit, RECT{0, 0, width, height});
+// Everything the frame's look is made of; of the background only the ring the frame shows.
+std::vector<std::uint32_t> FramePrint(HWND edit, int width, int height, const RECT& client, bool hot, bool focused) {
+    std::vector<std::uint32_t> print = RingFingerprint(edit, RECT{0, 0, width, height}, client);
     if (print.empty()) return print;
     const SkinSettings& skin = Skin();
     print.insert(print.end(), {hot, focused, skin.controlOverlayEnabled, static_cast<std::uint32_t>(skin.controlOverlayAlpha),
@@ -56,7 +56,7 @@ bool PaintEditFrame(HWND edit, bool hot) {
     WholeWindowDC dc(edit);
     if (!dc.Get()) return false;
     ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
-    std::vector<std::uint32_t> print = FramePrint(edit, width, height, hot, entry->focused);
+    std::vector<std::uint32_t> print = FramePrint(edit, width, height, client, hot, entry->focused);
     if (const HDC kept = entry->frameLook.Matching(print)) {
         BitBlt(dc.Get(), 0, 0, width, height, kept, 0, 0, SRCCOPY);
         return true;

@@ -54,7 +54,7 @@ void PaintBorder(GraphicsObject& g, int width, int height, bool hot, bool focuse
 // lies, the state, the layer, the border setting and the accent.
 std::vector<std::uint32_t> LookPrint(HWND control, int width, int height, const RECT& client, bool hot,
                                      bool focused) {
-    std::vector<std::uint32_t> print = BackgroundFingerprint(control, RECT{0, 0, width, height});
+    std::vector<std::uint32_t> print = RingFingerprint(control, RECT{0, 0, width, height}, client);
     if (print.empty()) return print;
     const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
     AddToPrint(print, client);

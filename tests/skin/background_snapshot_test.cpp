@@ -84,6 +84,32 @@ TEST_F(BackgroundSnapshot, HoldsTheBackBufferAtTheControlsOffset) {
     }
 }
 
+// A frame's kept look is found by the print of the ring it shows: pixels under the client change
+// it not, pixels under the ring do.
+TEST_F(BackgroundSnapshot, ARingsPrintFollowsTheRingOnly) {
+    const HWND control = Child(L"BUTTON", window_, 40, 60, 80, 24);
+    const RECT all{0, 0, 80, 24}, client{2, 2, 78, 22};
+    const HDC back = record_->back.Dc();
+    const auto ring = RingFingerprint(control, all, client);
+    const auto whole = BackgroundFingerprint(control, all);
+    ASSERT_FALSE(ring.empty());
+    EXPECT_LT(ring.size(), whole.size());
+
+    const COLORREF under = GetPixel(back, 40 + 30, 60 + 10);
+    SetPixel(back, 40 + 30, 60 + 10, under ^ 0xFFFFFF);
+    EXPECT_EQ(RingFingerprint(control, all, client), ring) << "a pixel under the client";
+    EXPECT_NE(BackgroundFingerprint(control, all), whole);
+
+    for (const POINT p : {POINT{0, 0}, POINT{79, 23}, POINT{1, 12}, POINT{78, 12}, POINT{40, 1}, POINT{40, 22}}) {
+        SCOPED_TRACE(p.x * 100 + p.y);
+        const COLORREF before = GetPixel(back, 40 + p.x, 60 + p.y);
+        SetPixel(back, 40 + p.x, 60 + p.y, before ^ 0xFFFFFF);
+        EXPECT_NE(RingFingerprint(control, all, client), ring) << "a pixel under the ring";
+        SetPixel(back, 40 + p.x, 60 + p.y, before);
+    }
+    EXPECT_NE(RingFingerprint(control, all, RECT{3, 2, 79, 22}), ring) << "the client moved";
+}
+
 TEST_F(BackgroundSnapshot, ContainerFillLiesOverItsChildrenAndInItsOwnShape) {
     const HWND groupBox = Child(L"BUTTON", window_, 20, 30, 200, 120, BS_GROUPBOX);
     const HWND button = Child(L"BUTTON", groupBox, 20, 30, 80, 24);
