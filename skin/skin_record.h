@@ -6,6 +6,7 @@
 #include "skin/control_array.h"
 #include "skin/control_backgrounds.h"
 #include "skin/fade_in_thread.h"
+#include "skin/kept_look.h"
 #include "skin/title_button_looks.h"
 #include "skin/tooltip_object.h"
 
@@ -69,6 +70,7 @@ struct ContainerElement : ControlElement {
     int fontSize = 0;
     int fontStyle = 0;
     std::vector<DockedPanel> dockedPanels;  // laid out inside the container when it is sized
+    KeptLook look;                  // a tab control's last paint
 };
 
 // What a dressed message box keeps beyond a skinned window's record.

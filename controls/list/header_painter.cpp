@@ -2,7 +2,7 @@
 
 #include "controls/common/paint_layers.h"
 #include "controls/list/list_entry.h"
-#include "controls/common/kept_look.h"
+#include "skin/kept_look.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/common/text_width.h"
 #include "draw/bitmap_object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The elements of registered list controls and headers in their owner record's `lists` and
 // `headers` arrays, and how procedures and painters find them.
-#include "controls/common/kept_look.h"
+#include "skin/kept_look.h"
 #include "controls/scroll/scroll_overlay.h"
 
 #include <windows.h>

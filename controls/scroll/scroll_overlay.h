@@ -2,7 +2,7 @@
 // Simulated scroll bars: a disabled child window over each native bar of an edit or list
 // control, painting a translucent accent-tinted bar over the skinned background. The native bar
 // underneath does all the scrolling; the overlay reads its geometry at every paint.
-#include "controls/common/kept_look.h"
+#include "skin/kept_look.h"
 #include "skin/control_array.h"
 
 #include <windows.h>

@@ -179,10 +179,9 @@ TEST_F(SkinRegistryTest, HandlersAndLookupsIgnoreUnregisteredWindows) {
     EXPECT_EQ(ClassNameOf(child), L"Button");
 
     SkinWindowRecord& record = Record(window);
-    ContainerElement container;
+    ContainerElement& container = record.containers.emplace_back();
     container.window = child;
     container.fillsChildren = true;
-    record.containers.push_back(container);
     EXPECT_EQ(FindContainerIndex(FindSkinIndex(window), child), 1);
     EXPECT_EQ(FindActiveContainerAncestor(FindSkinIndex(window), grandchild, window), 1);
     EXPECT_EQ(FindActiveContainerAncestor(FindSkinIndex(window), grandchild, child), 0);

@@ -59,13 +59,12 @@ HWND SkinnedWindowFixture::Child(const wchar_t* className, HWND parent, int x, i
 
 int SkinnedWindowFixture::AddContainer(HWND window, COLORREF fillColour, int fillAlpha, bool groupBoxStyle,
                                        bool fillsChildren) {
-    ContainerElement container;
+    ContainerElement& container = record_->containers.emplace_back();
     container.window = window;
     container.fillColour = fillColour;
     container.fillAlpha = fillAlpha;
     container.groupBoxStyle = groupBoxStyle;
     container.fillsChildren = fillsChildren;
-    record_->containers.push_back(container);
     return static_cast<int>(record_->containers.size());
 }
 

@@ -1,4 +1,4 @@
-#include "controls/common/kept_look.h"
+#include "skin/kept_look.h"
 
 #include <string>
 #include <utility>
