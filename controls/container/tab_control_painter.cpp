@@ -13,6 +13,7 @@
 #include "skin/dib_canvas.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 #include "skin/replaced_procedure.h"
 
 #include <commctrl.h>
@@ -131,7 +132,13 @@ void PaintTabText(GraphicsObject& g, const TabLook& look, const std::wstring& te
                   *format);
 }
 
-void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool selected) {
+// A tab as the control reports it; none when it does not answer.
+struct Tab {
+    std::wstring text;
+    RECT rect{};
+};
+
+std::optional<Tab> ReadTab(const TabLook& look, int index) {
     wchar_t text[256] = {};
     TCITEMW tab{};
     tab.mask = TCIF_TEXT | TCIF_IMAGE;
@@ -142,8 +149,13 @@ void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool select
                       reinterpret_cast<LPARAM>(&tab)) ||
         !AskBelowSkin(look.tabControl, look.container, TCM_GETITEMRECT, static_cast<WPARAM>(index),
                       reinterpret_cast<LPARAM>(&item))) {
-        return;
+        return std::nullopt;
     }
+    return Tab{text, item};
+}
+
+void PaintTabItem(GraphicsObject& g, const TabLook& look, const Tab& tab, bool selected) {
+    const RECT& item = tab.rect;
     const PathObject outer =
         TabOuterShape(look.side, static_cast<float>(item.left), static_cast<float>(item.top),
                       static_cast<float>(item.right - item.left), static_cast<float>(item.bottom - item.top));
@@ -152,7 +164,7 @@ void PaintTabItem(GraphicsObject& g, const TabLook& look, int index, bool select
     } else {
         PaintUnselected(g, look, outer, item);
     }
-    PaintTabText(g, look, text, item);
+    PaintTabText(g, look, tab.text, item);
 }
 
 // The page frame gives way where the selected tab opens into the page.
@@ -171,12 +183,39 @@ void OpenJoint(HWND tabControl, const ContainerElement& container, HDC target, c
            SRCCOPY);
 }
 
+// Everything a tab control's paint is made of: the background, the control's entry and state, and
+// each tab.
+std::vector<std::uint32_t> LookPrint(const TabLook& look, const RECT& client, const RECT& page, int selected,
+                                     const std::vector<std::optional<Tab>>& tabs) {
+    std::vector<std::uint32_t> print = BackgroundFingerprint(look.tabControl, client);
+    if (print.empty()) return print;
+    const ContainerElement& c = *look.container;
+    const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
+    print.insert(print.end(), {u(look.side), u(look.paneFill.has_value()), look.paneFill.value_or(0), u(c.fillColour),
+                               u(c.fillAlpha), u(c.fontSize), u(c.fontStyle), u(selected),
+                               u(IsWindowEnabled(look.tabControl)),
+                               u(reinterpret_cast<UINT_PTR>(EngineProperty(look.tabControl, kPropTextColour))),
+                               Accent(255)});
+    AddToPrint(print, c.fontFace);
+    AddToPrint(print, client);
+    AddToPrint(print, page);
+    for (const std::optional<Tab>& tab : tabs) {
+        print.push_back(u(tab.has_value()));
+        if (!tab) continue;
+        AddToPrint(print, tab->rect);
+        AddToPrint(print, tab->text);
+    }
+    return print;
+}
+
 }  // namespace
 
+// Drawing the tabs' shapes and captions costs many times the copy of the finished pixels: a tab
+// control whose background and state are as at its last paint gets that paint again.
 void PaintTabControl(HWND tabControl, HDC target) {
     if (!target) return;
     const int owner = FindOwnerSkinIndex(tabControl);
-    const ContainerElement* container = ContainerAt(owner, FindContainerIndex(owner, tabControl));
+    ContainerElement* container = ContainerAt(owner, FindContainerIndex(owner, tabControl));
     const bool parentIsContainer = FindContainerIndex(owner, GetParent(tabControl)) != 0;
     const bool ownFill = container && container->fillColour != 0 && !parentIsContainer;
     TabLook look{tabControl, SideOf(GetWindowLongPtrW(tabControl, GWL_STYLE)), container, std::nullopt};
@@ -185,6 +224,16 @@ void PaintTabControl(HWND tabControl, HDC target) {
     const int count = static_cast<int>(AskBelowSkin(tabControl, container, TCM_GETITEMCOUNT));
     const int selected = static_cast<int>(AskBelowSkin(tabControl, container, TCM_GETCURSEL));
     const RECT page = TabPageRect(tabControl);
+    const RECT client = ClientRectOf(tabControl);
+    std::vector<std::optional<Tab>> tabs;
+    for (int i = 0; i < count; ++i) tabs.push_back(ReadTab(look, i));
+    std::vector<std::uint32_t> print = container ? LookPrint(look, client, page, selected, tabs) : std::vector<std::uint32_t>{};
+    if (container) {
+        if (const HDC kept = container->look.Matching(print)) {
+            BitBlt(target, 0, 0, client.right, client.bottom, kept, 0, 0, SRCCOPY);
+            return;
+        }
+    }
     {
         DibCanvas canvas(target);
         GraphicsObject& g = canvas.Graphics();
@@ -193,20 +242,18 @@ void PaintTabControl(HWND tabControl, HDC target) {
         const auto w = static_cast<float>(page.right - page.left), h = static_cast<float>(page.bottom - page.top);
         Stroke(g, RoundedPath(left, top, w - 1, h - 1, 5), WithAlpha(kBlack, 80));
         Stroke(g, RoundedPath(left + 1, top + 1, w - 3, h - 3, 5), WithAlpha(kWhite, 120));
-        for (int i = 0; i < count; ++i) PaintTabItem(g, look, i, i == selected);
+        for (int i = 0; i < count; ++i) {
+            if (tabs[static_cast<size_t>(i)]) PaintTabItem(g, look, *tabs[static_cast<size_t>(i)], i == selected);
+        }
         if (!IsWindowEnabled(tabControl)) {
-            RECT all{};
-            GetClientRect(tabControl, &all);
-            VeilDisabled(g, 0, 0, static_cast<float>(all.right), static_cast<float>(all.bottom));
+            VeilDisabled(g, 0, 0, static_cast<float>(client.right), static_cast<float>(client.bottom));
         }
     }
-    RECT selectedRect{};
     const bool opensToPage = look.side == TabSide::kTop || look.side == TabSide::kLeft;
-    if (ownFill && opensToPage && selected >= 0 &&
-        AskBelowSkin(tabControl, container, TCM_GETITEMRECT, static_cast<WPARAM>(selected),
-                     reinterpret_cast<LPARAM>(&selectedRect))) {
-        OpenJoint(tabControl, *container, target, JointOf(look.side, selectedRect));
+    if (ownFill && opensToPage && selected >= 0 && selected < count && tabs[static_cast<size_t>(selected)]) {
+        OpenJoint(tabControl, *container, target, JointOf(look.side, tabs[static_cast<size_t>(selected)]->rect));
     }
+    if (container) container->look.Keep(target, client.right, client.bottom, std::move(print));
 }
 
 }  // namespace lumbra

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <utility>
 
@@ -206,6 +207,57 @@ TEST(TabControlLook, PageFrameAndSelectedTab) {
         };
         EXPECT_LT(Brightness(farEdge(first)) + 30, Brightness(farEdge(second)))
             << Hex(farEdge(first)) << " " << Hex(farEdge(second));
+    }
+}
+
+// A repaint of an unchanged tab control copies its last paint: each change of what the tabs show
+// must still reach the screen, and undoing it bring back the first picture.
+TEST(TabControlLook, EachChangeOfTheTabsShowsAtTheNextPaint) {
+    HWND tabs = nullptr;
+    const auto insert = [&](int index, const wchar_t* text) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(text);
+        SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    };
+    SkinnedTestWindow w(ContainerWindow([&](HWND window) {
+        tabs = MakeChild(window, WC_TABCONTROLW, L"", 0, {20, 40, 320, 240});
+        insert(0, L"第一页");
+        insert(1, L"第二页");
+    }));
+    ASSERT_EQ(RegisterContainer(tabs, true, 0, std::nullopt, false), 1);
+    const auto picture = [&] {
+        Repaint(tabs);
+        return CaptureScreen(tabs).pixels;
+    };
+    const auto rename = [&](const wchar_t* text) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(text);
+        SendMessageW(tabs, TCM_SETITEMW, 1, reinterpret_cast<LPARAM>(&item));
+    };
+    const std::vector<uint32_t> first = picture();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(picture(), first) << "painted again unchanged";
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+    };
+    const Change changes[] = {
+        {"another tab selected", [&] { SendMessageW(tabs, TCM_SETCURSEL, 1, 0); },
+         [&] { SendMessageW(tabs, TCM_SETCURSEL, 0, 0); }},
+        {"a tab renamed", [&] { rename(L"第三页"); }, [&] { rename(L"第二页"); }},
+        {"a tab added", [&] { insert(2, L"第四页"); }, [&] { SendMessageW(tabs, TCM_DELETEITEM, 2, 0); }},
+        {"disabled", [&] { EnableWindow(tabs, FALSE); }, [&] { EnableWindow(tabs, TRUE); }},
+        {"another text colour", [&] { SetEngineProperty(tabs, kPropTextColour, reinterpret_cast<HANDLE>(0x0000FF)); },
+         [&] { SetEngineProperty(tabs, kPropTextColour, nullptr); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_NE(picture(), first);
+        c.undo();
+        EXPECT_EQ(picture(), first);
     }
 }
 
