@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kButtonWidth = 17;
 
+bool IsDropDownList(LONG_PTR style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+
 RECT RectInBox(HWND child, const RECT& box) {
     RECT r{};
     GetWindowRect(child, &r);
@@ -33,26 +35,24 @@ RECT RectInBox(HWND child, const RECT& box) {
     return r;
 }
 
-// Where the box's children show through: all of them (the list inset by its border) in a simple
-// box, the edit of an editable drop-down. A hole stops inside the frame.
+// Where the box's children show through: its edit and, in a simple box, its list inset by its
+// border. A hole stops inside the frame. The box names its children itself: walking them is a
+// round trip to the server a child.
 std::vector<RECT> Holes(HWND box, const RECT& boxRect, LONG_PTR style) {
     std::vector<RECT> holes;
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (!GetComboBoxInfo(box, &parts)) return holes;
     const RECT inside{1, 1, boxRect.right - boxRect.left - 1, boxRect.bottom - boxRect.top - 1};
-    const auto cut = [&](RECT hole) {
+    const auto cut = [&](HWND child, int inset) {
+        // A hidden child (such as a list's idle simulated bar) paints nothing into its hole.
+        if (!child || child == box || !IsWindowVisible(child)) return;
+        RECT hole = RectInBox(child, boxRect);
+        InflateRect(&hole, -inset, -inset);
         if (IntersectRect(&hole, &hole, &inside)) holes.push_back(hole);
     };
-    HWND child = GetWindow(box, GW_CHILD);
-    if (!(style & CBS_SIMPLE)) {
-        if (child) cut(RectInBox(child, boxRect));
-        return holes;
-    }
-    for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
-        // A hidden child (such as a list's idle simulated bar) paints nothing into its hole.
-        if (!IsWindowVisible(child)) continue;
-        RECT r = RectInBox(child, boxRect);
-        if (ClassNameOf(child) == L"ComboLBox") InflateRect(&r, -2, -2);
-        cut(r);
-    }
+    if (!IsDropDownList(style)) cut(parts.hwndItem, 0);
+    if ((style & CBS_DROPDOWNLIST) == CBS_SIMPLE) cut(parts.hwndList, 2);
     return holes;
 }
 
@@ -80,8 +80,6 @@ void DrawDropButton(GraphicsObject& g, int width, int height, bool hot) {
 std::uint32_t TextColour(HWND box) {
     return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(EngineProperty(box, kPropTextColour)));
 }
-
-bool IsDropDownList(LONG_PTR style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 
 // A drop-down list has no edit: the skin shows its current text.
 void DrawSelectionText(GraphicsObject& g, HWND box, const std::wstring& text, int width, int height) {

@@ -17,12 +17,25 @@ bool HasEdit(HWND window) { return FindWindowExW(window, nullptr, L"Edit", nullp
 
 void OnMouseMove(HWND window) { ShowComboHot(window, window); }
 
-LRESULT OnPaint(HWND window, WPARAM wParam, LPARAM lParam) {
+// The box is painted whole, client and frame alike, once a paint: when BeginPaint sends the
+// frame's paint, that one has painted it. EndPaint validates.
+LRESULT OnPaint(HWND window, ComboEntry& entry) {
     PAINTSTRUCT paint;
+    entry.beginningPaint = true;
+    entry.paintedInBegin = false;
     BeginPaint(window, &paint);
-    PaintComboBox(window, false);
+    entry.beginningPaint = false;
+    if (!entry.paintedInBegin) PaintComboBox(window, false);
     EndPaint(window, &paint);
-    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+    return 0;
+}
+
+LRESULT OnNonClientPaint(HWND window, ComboEntry& entry, WPARAM wParam, LPARAM lParam) {
+    // The replaced procedure does not see it; the skin paints over whatever the platform does.
+    const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
+    PaintComboBox(window, false);
+    if (entry.beginningPaint) entry.paintedInBegin = true;
+    return result;
 }
 
 // The edit child paints its text over a pattern brush of the background behind it.
@@ -77,13 +90,9 @@ LRESULT CALLBACK ComboWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
     case WM_PAINT:
-        return OnPaint(window, wParam, lParam);
-    case WM_NCPAINT: {
-        // The replaced procedure does not see it; the skin paints over whatever the platform does.
-        const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
-        PaintComboBox(window, false);
-        return result;
-    }
+        return OnPaint(window, *entry);
+    case WM_NCPAINT:
+        return OnNonClientPaint(window, *entry, wParam, lParam);
     case WM_SETFOCUS:
         entry->focused = true;
         PaintComboBox(window, false, true);

@@ -17,7 +17,9 @@ struct EditEntry : ScrollingElement {
 
 struct ComboEntry : ControlElement {
     bool focused = false;
-    KeptLook look;  // the box's last paint
+    KeptLook look;                 // the box's last paint
+    bool beginningPaint = false;   // its paint is in BeginPaint, which sends the frame's paint
+    bool paintedInBegin = false;   // the frame's paint under BeginPaint painted the box
 };
 
 // The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr
