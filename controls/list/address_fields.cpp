@@ -1,6 +1,8 @@
 #include "controls/list/address_fields.h"
 
 #include "controls/common/front_procedures.h"
+#include "draw/gdi_handles.h"
+#include "skin/background_snapshot.h"
 
 namespace lumbra {
 namespace {
@@ -8,6 +10,9 @@ namespace {
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
 FrontProcedures gFields(FieldProc);
+
+// The field of this thread that has the focus, and so the caret.
+thread_local HWND tFocusedField = nullptr;
 
 bool NothingOutsideClient(HWND window) {
     RECT outer{}, inner{};
@@ -23,14 +28,47 @@ LRESULT CallEdit(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
                 : gFields.CallBehind(field, message, wParam, lParam);
 }
 
+// The edit paints into a picture of the field, copied to the field's DC at once. BeginPaint and
+// EndPaint would hide and show a caret that only the focused field has and take a DC of their
+// own: four round trips to the server a field where two do.
+LRESULT PaintField(HWND field, LPARAM lParam) {
+    RECT client{};
+    GetClientRect(field, &client);
+    const HDC picture = TakePooledDC(client.right, client.bottom);
+    if (!picture) return CallEdit(field, WM_PAINT, 0, lParam);
+    CallEdit(field, WM_PAINT, reinterpret_cast<WPARAM>(picture), lParam);
+    const bool caret = field == tFocusedField;
+    if (caret) HideCaret(field);
+    {
+        const WindowDC screen(field);
+        BitBlt(screen.Get(), 0, 0, client.right, client.bottom, picture, 0, 0, SRCCOPY);
+    }
+    if (caret) ShowCaret(field);
+    ReleaseBackgroundSnapshot(picture);
+    ValidateRect(field, nullptr);
+    return 0;
+}
+
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCPAINT:
         if (NothingOutsideClient(field)) return 0;
         break;
     case WM_ERASEBKGND:
-    case WM_PAINT:
         return CallEdit(field, message, wParam, lParam);
+    case WM_PAINT:
+        // A field with a frame gets its frame's paint from BeginPaint.
+        if (wParam || !NothingOutsideClient(field)) return CallEdit(field, message, wParam, lParam);
+        return PaintField(field, lParam);
+    case WM_SETFOCUS:
+        tFocusedField = field;
+        break;
+    case WM_KILLFOCUS:
+        if (tFocusedField == field) tFocusedField = nullptr;
+        break;
+    case WM_NCDESTROY:
+        if (tFocusedField == field) tFocusedField = nullptr;
+        break;
     }
     return gFields.CallBehind(field, message, wParam, lParam);
 }
