@@ -73,7 +73,8 @@ LRESULT OnPaint(HWND window, const ButtonEntry& entry, WPARAM wParam, LPARAM lPa
     BeginPaint(window, &paint);
     PaintOwnLook(window, 0);
     EndPaint(window, &paint);
-    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+    // Validated by EndPaint: the default procedure would only begin and end an empty paint.
+    return 0;
 }
 
 LRESULT OnFocusChange(HWND window, ButtonEntry& entry, UINT message, WPARAM wParam, LPARAM lParam) {

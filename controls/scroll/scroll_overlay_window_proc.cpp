@@ -7,12 +7,13 @@
 namespace lumbra {
 namespace {
 
-LRESULT OnPaint(HWND window, ScrollBarSide side, WPARAM wParam, LPARAM lParam) {
+LRESULT OnPaint(HWND window, ScrollBarSide side) {
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     PaintScrollOverlay(static_cast<HWND>(EngineProperty(window, kPropScrollTarget)), side, kScrollNone);
     EndPaint(window, &paint);
-    return DefWindowProcW(window, WM_PAINT, wParam, lParam);
+    // Validated by EndPaint: the default procedure would only begin and end an empty paint.
+    return 0;
 }
 
 // The properties go with the window, so nothing is left behind when its parent is destroyed.
@@ -32,7 +33,7 @@ template <ScrollBarSide side>
 LRESULT CALLBACK ScrollOverlayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT:
-        return OnPaint(window, side, wParam, lParam);
+        return OnPaint(window, side);
     case WM_NCDESTROY:
         return OnNcDestroy(window, wParam, lParam);
     default:
