@@ -3,6 +3,7 @@
 // and painters find it.
 #include "draw/byte_buffer.h"
 #include "skin/control_array.h"
+#include "skin/kept_look.h"
 #include "skin/tooltip_object.h"
 
 #include <windows.h>
@@ -26,6 +27,7 @@ struct ButtonEntry : ControlElement {
     int fontSize = 0;              // em size in pixels
     int fontStyle = 0;             // 1 bold, 2 italic, 4 underline, 8 strikeout
     bool pressed = false;          // the left mouse button went down on it and is not up yet
+    KeptLook look;                 // push and decorated buttons: the last paint
 };
 
 // Element number of record skinIndex's buttons, nullptr when there is none.

@@ -7,6 +7,9 @@
 #include "draw/pen_object.h"
 #include "skin/kept_picture.h"
 
+#include <utility>
+#include <vector>
+
 namespace lumbra {
 namespace {
 
@@ -70,9 +73,14 @@ void PaintPictureAndCaption(GraphicsObject& g, HWND window, const ButtonEntry& e
 }  // namespace
 
 void PaintDecoratedButton(HWND window, HDC dc, unsigned state, const RECT& rect) {
-    const ButtonEntry* entry = ButtonOf(window);
+    ButtonEntry* entry = ButtonOf(window);
     if (!entry) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    std::vector<std::uint32_t> print = ButtonLookPrint(window, *entry, state, rect);
+    if (const HDC kept = entry->look.Matching(print)) {
+        BitBlt(dc, 0, 0, width, height, kept, 0, 0, SRCCOPY);
+        return;
+    }
     SnapshotCanvas canvas(window, width, height);
     if (!canvas.Ready()) return;
     GraphicsObject& g = canvas.Graphics();
@@ -81,6 +89,7 @@ void PaintDecoratedButton(HWND window, HDC dc, unsigned state, const RECT& rect)
     PaintFrame(g, state, static_cast<float>(rect.left), static_cast<float>(rect.top), w, h);
     PaintPictureAndCaption(g, window, *entry, w, h);
     canvas.Present(dc);
+    entry->look.Keep(canvas.Dc(), width, height, std::move(print));
 }
 
 }  // namespace lumbra

@@ -4,6 +4,9 @@
 #include "controls/common/snapshot_canvas.h"
 #include "draw/rounded_shapes.h"
 
+#include <utility>
+#include <vector>
+
 namespace lumbra {
 namespace {
 
@@ -42,9 +45,14 @@ void PaintBody(GraphicsObject& g, const PathObject& body, unsigned state, float 
 }  // namespace
 
 void PaintPushButton(HWND window, HDC dc, unsigned state, const RECT& rect) {
-    const ButtonEntry* entry = ButtonOf(window);
+    ButtonEntry* entry = ButtonOf(window);
     if (!entry) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    std::vector<std::uint32_t> print = ButtonLookPrint(window, *entry, state, rect);
+    if (const HDC kept = entry->look.Matching(print)) {
+        BitBlt(dc, 0, 0, width, height, kept, 0, 0, SRCCOPY);
+        return;
+    }
     SnapshotCanvas canvas(window, width, height);
     if (!canvas.Ready()) return;
     GraphicsObject& g = canvas.Graphics();
@@ -61,6 +69,7 @@ void PaintPushButton(HWND window, HDC dc, unsigned state, const RECT& rect) {
     }
     DrawCaption(g, window, *entry, CaptionIn(window, w, h));
     canvas.Present(dc);
+    entry->look.Keep(canvas.Dc(), width, height, std::move(print));
 }
 
 }  // namespace lumbra

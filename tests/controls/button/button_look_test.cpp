@@ -11,6 +11,8 @@
 #include "draw/image_records.h"
 #include "draw/solid_brush_object.h"
 #include "skin/skin_settings.h"
+#include "skin/window_properties.h"
+#include "skin/property_mirror.h"
 #include "screenshot.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,38 @@ protected:
                                        {L"BUTTON", BS_AUTOCHECKBOX, {20, 90, 140, 110}, L"选项"},
                                        {L"BUTTON", BS_AUTORADIOBUTTON, {20, 120, 140, 140}, L"单选"}})};
 };
+
+// A repaint of an unchanged button copies its last paint: each change of what it shows must still
+// reach the screen, and undoing it bring back the first picture.
+TEST_F(ButtonLook, EachChangeOfAPushButtonShowsAtTheNextPaint) {
+    const auto picture = [&] {
+        Repaint(Push());
+        return CaptureScreen(Push()).pixels;
+    };
+    const std::vector<uint32_t> first = picture();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(picture(), first) << "painted again unchanged";
+    struct Change {
+        const char* what;
+        void (*make)(HWND);
+        void (*undo)(HWND);
+    };
+    const Change changes[] = {
+        {"caption", [](HWND b) { SetWindowTextW(b, L"取消"); }, [](HWND b) { SetWindowTextW(b, L"确定"); }},
+        {"pressed", [](HWND b) { SendMessageW(b, BM_SETSTATE, TRUE, 0); },
+         [](HWND b) { SendMessageW(b, BM_SETSTATE, FALSE, 0); }},
+        {"disabled", [](HWND b) { EnableWindow(b, FALSE); }, [](HWND b) { EnableWindow(b, TRUE); }},
+        {"text colour", [](HWND b) { SetEngineProperty(b, kPropTextColour, reinterpret_cast<HANDLE>(0x0000FF)); },
+         [](HWND b) { SetEngineProperty(b, kPropTextColour, nullptr); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make(Push());
+        EXPECT_NE(picture(), first);
+        c.undo(Push());
+        EXPECT_EQ(picture(), first);
+    }
+}
 
 // Push button: (60, 0) lies on the hot outline, (60, 1) just inside it, (10, 6) under the pressed
 // layer, (10, 18) in the body below the gloss.
