@@ -128,7 +128,7 @@ void DrawFieldDots(HWND control, HDC dc) {
 }
 
 // A picker's paint copies its whole client: the erase that BeginPaint sends would only lay the
-// ground on the screen first.
+// ground on the screen first (a list view's erase lays none).
 class GroundInPaint {
 public:
     explicit GroundInPaint(HWND picker) : entry_(ListOf(picker)) {
@@ -183,38 +183,33 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     return 0;
 }
 
-// Drawn onto the screen, the button's theme pictures would each cost round trips to the server
-// (every blend onto a window's DC asks about the displays): one copy of the finished picture instead.
-LRESULT PaintPickerOverBackground(HWND picker, LPARAM lParam) {
-    const RECT client = ClientRectInWindow(picker);
-    const ScopedSnapshot layered(TakeOverlaidSnapshot(picker));
-    if (!layered) return CallReplaced(picker, WM_PAINT, 0, lParam);
+// A date picker drawn onto the screen would cost round trips to the server with each of its
+// button's theme pictures (every blend onto a window's DC asks about the displays): it draws onto
+// the layered background as a list view does, copied once.
+LRESULT PaintOntoBackground(HWND control, LPARAM lParam) {
+    const ListEntry* entry = ListOf(control);
+    const bool picker = entry && entry->kind == ListClass::kPicker;
+    const RECT client = ClientRectInWindow(control);
+    const ScopedSnapshot layered(TakeOverlaidSnapshot(control));
+    if (!layered) return CallReplaced(control, WM_PAINT, 0, lParam);
     PAINTSTRUCT paint;
     {
-        const GroundInPaint ground(picker);
-        BeginPaint(picker, &paint);
+        const GroundInPaint ground(control);
+        BeginPaint(control, &paint);
     }
-    SetBkMode(layered.Get(), TRANSPARENT);
-    SetTextColor(layered.Get(),
-                 static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(picker, kPropTextColour))));
-    CallReplaced(picker, WM_PAINT, AsWParam(layered.Get()), lParam);
-    BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
-    EndPaint(picker, &paint);
-    return 0;
-}
-
-LRESULT PaintListOverBackground(HWND list, LPARAM lParam) {
-    const RECT client = ClientRectInWindow(list);
-    const ScopedSnapshot layered(TakeOverlaidSnapshot(list));
-    if (!layered) return CallReplaced(list, WM_PAINT, 0, lParam);
-    PAINTSTRUCT paint;
-    BeginPaint(list, &paint);
-    CallReplaced(list, WM_PAINT, AsWParam(layered.Get()), lParam);
-    ExcludeVisibleChildren(list, paint.hdc);
+    if (picker) {
+        // As its erase leaves the DC for the fields' text.
+        SetBkMode(layered.Get(), TRANSPARENT);
+        SetTextColor(layered.Get(),
+                     static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(control, kPropTextColour))));
+    }
+    CallReplaced(control, WM_PAINT, AsWParam(layered.Get()), lParam);
+    ExcludeVisibleChildren(control, paint.hdc);
     const int width = client.right - client.left, height = client.bottom - client.top;
-    VeilWhenDisabled(list, layered.Get(), width, height);
+    // A picker draws its own disabled look.
+    if (!picker) VeilWhenDisabled(control, layered.Get(), width, height);
     BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
-    EndPaint(list, &paint);
+    EndPaint(control, &paint);
     // EndPaint has validated what was to be painted: the default procedure would only begin and
     // end an empty paint, four round trips to the server.
     return 0;

@@ -11,10 +11,8 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam);
 // An IP-address control, whose own paint lays a window-coloured ground and takes no DC: the
 // layered background with the dots between its fields; the fields paint themselves.
 LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam);
-// A date picker: its fields and drop-down button drawn onto the layered background.
-LRESULT PaintPickerOverBackground(HWND picker, LPARAM lParam);
-// A list view: drawn straight onto the layered background; its visible children (its header)
-// repaint after it.
-LRESULT PaintListOverBackground(HWND list, LPARAM lParam);
+// A list view or a date picker: drawn straight onto the layered background; a list view's
+// visible children (its header) repaint after it.
+LRESULT PaintOntoBackground(HWND control, LPARAM lParam);
 
 }  // namespace lumbra

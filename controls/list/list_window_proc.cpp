@@ -92,8 +92,9 @@ LRESULT OnPaint(HWND window, const ListEntry& entry, WPARAM wParam, LPARAM lPara
                        entry.kind == ListClass::kComboList)) {
         return PaintItemsOverBackground(window, lParam);
     }
-    if (Overlaid() && entry.kind == ListClass::kListView) return PaintListOverBackground(window, lParam);
-    if (Overlaid() && entry.kind == ListClass::kPicker && !wParam) return PaintPickerOverBackground(window, lParam);
+    if (Overlaid() && (entry.kind == ListClass::kListView || (entry.kind == ListClass::kPicker && !wParam))) {
+        return PaintOntoBackground(window, lParam);
+    }
     return CallReplaced(window, WM_PAINT, wParam, lParam);
 }
 
