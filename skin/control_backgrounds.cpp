@@ -39,14 +39,13 @@ void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
     entry->brush.Reset(brush);
     entry->bitmap.Reset(bitmap);
     entry->fingerprint.clear();
-    entry->nullBrush = false;
 }
 
 void ControlBackgrounds::HandNullBrush(HWND control) {
-    if (const Entry* kept = Find(control); kept && kept->nullBrush) return;
+    // An entry without a brush is one that was handed the null brush: only this hands nothing.
+    if (const Entry* kept = Find(control); kept && !kept->brush) return;
     Hand(control, nullptr, nullptr);
     SetEngineProperty(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
-    Find(control)->nullBrush = true;
 }
 
 void ControlBackgrounds::Drop(HWND control) {

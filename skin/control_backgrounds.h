@@ -34,7 +34,6 @@ private:
         GdiObject<HBRUSH> brush;
         ScopedBitmap bitmap;
         std::vector<std::uint32_t> fingerprint;
-        bool nullBrush = false;  // its properties hold the null brush and no bitmap
     };
     Entry* Find(HWND control);
 
