@@ -21,11 +21,10 @@ void OnMouseMove(HWND window) { ShowComboHot(window, window); }
 // frame's paint, that one has painted it. EndPaint validates.
 LRESULT OnPaint(HWND window, ComboEntry& entry) {
     PAINTSTRUCT paint;
-    entry.beginningPaint = true;
-    entry.paintedInBegin = false;
+    entry.unpainted = true;
     BeginPaint(window, &paint);
-    entry.beginningPaint = false;
-    if (!entry.paintedInBegin) PaintComboBox(window, false);
+    if (entry.unpainted) PaintComboBox(window, false);
+    entry.unpainted = false;
     EndPaint(window, &paint);
     return 0;
 }
@@ -34,7 +33,7 @@ LRESULT OnNonClientPaint(HWND window, ComboEntry& entry, WPARAM wParam, LPARAM l
     // The replaced procedure does not see it; the skin paints over whatever the platform does.
     const LRESULT result = DefWindowProcW(window, WM_NCPAINT, wParam, lParam);
     PaintComboBox(window, false);
-    if (entry.beginningPaint) entry.paintedInBegin = true;
+    entry.unpainted = false;
     return result;
 }
 

@@ -18,8 +18,7 @@ struct EditEntry : ScrollingElement {
 struct ComboEntry : ControlElement {
     bool focused = false;
     KeptLook look;                 // the box's last paint
-    bool beginningPaint = false;   // its paint is in BeginPaint, which sends the frame's paint
-    bool paintedInBegin = false;   // the frame's paint under BeginPaint painted the box
+    bool unpainted = false;        // its paint has begun and no frame paint has painted it yet
 };
 
 // The element of a registered edit or combo box, through its "Hw_FuID" and "Hw_lbID"; nullptr
