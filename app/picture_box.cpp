@@ -2,6 +2,7 @@
 
 #include "draw/gdi_handles.h"
 #include "skin/window_class.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -53,6 +54,9 @@ LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_ERASEBKGND:
         return 1;  // painting covers every pixel
+    case WM_NCPAINT:
+        if (!HasNonClientArea(box)) return 0;
+        return DefWindowProcW(box, message, wParam, lParam);
     case WM_LBUTTONDOWN:
         SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), kPictureBoxPressed),
                      reinterpret_cast<LPARAM>(box));

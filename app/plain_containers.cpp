@@ -2,6 +2,7 @@
 
 #include "controls/common/front_procedures.h"
 #include "skin/window_class.h"
+#include "skin/window_size.h"
 
 #include <commctrl.h>
 
@@ -46,6 +47,10 @@ bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam
         result = 1;
         return true;
     }
+    case WM_NCPAINT:
+        if (HasNonClientArea(container)) return false;
+        result = 0;
+        return true;
     default:
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "draw/gdi_handles.h"
 #include "skin/window_class.h"
+#include "skin/window_size.h"
 
 #include <algorithm>
 #include <string>
@@ -87,6 +88,9 @@ LRESULT CALLBACK TransparentLabelProc(HWND label, UINT message, WPARAM wParam, L
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_NCPAINT:
+        if (!HasNonClientArea(label)) return 0;
+        return DefWindowProcW(label, message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
         RepaintBehind(label);

@@ -8,6 +8,7 @@
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -84,6 +85,9 @@ LRESULT CALLBACK ContainerWindowProc(HWND window, UINT message, WPARAM wParam, L
         break;
     case WM_PAINT:
         return OnPaint(c, wParam, lParam);
+    case WM_NCPAINT:
+        if (!HasNonClientArea(window)) return 0;
+        break;
     case WM_ERASEBKGND:
         if (!FillsChildren(c)) break;
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
