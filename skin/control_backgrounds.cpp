@@ -31,6 +31,18 @@ HBRUSH ControlBackgrounds::BrushFor(HWND control, std::vector<std::uint32_t> fin
 void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
     SetEngineProperty(control, kPropBackgroundBrush, brush);
     SetEngineProperty(control, kPropBackgroundBitmap, bitmap);
+    Keep(control, brush, bitmap);
+}
+
+void ControlBackgrounds::HandNullBrush(HWND control) {
+    // An entry without a brush is one that was handed the null brush: only this hands nothing.
+    if (const Entry* kept = Find(control); kept && !kept->brush) return;
+    SetEngineProperty(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
+    SetEngineProperty(control, kPropBackgroundBitmap, nullptr);
+    Keep(control, nullptr, nullptr);
+}
+
+void ControlBackgrounds::Keep(HWND control, HBRUSH brush, HBITMAP bitmap) {
     Entry* entry = Find(control);
     if (!entry) {
         entries_.push_back({control, GdiObject<HBRUSH>(brush), ScopedBitmap(bitmap), {}});
@@ -39,13 +51,6 @@ void ControlBackgrounds::Hand(HWND control, HBRUSH brush, HBITMAP bitmap) {
     entry->brush.Reset(brush);
     entry->bitmap.Reset(bitmap);
     entry->fingerprint.clear();
-}
-
-void ControlBackgrounds::HandNullBrush(HWND control) {
-    // An entry without a brush is one that was handed the null brush: only this hands nothing.
-    if (const Entry* kept = Find(control); kept && !kept->brush) return;
-    Hand(control, nullptr, nullptr);
-    SetEngineProperty(control, kPropBackgroundBrush, GetStockObject(NULL_BRUSH));
 }
 
 void ControlBackgrounds::Drop(HWND control) {

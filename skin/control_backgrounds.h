@@ -36,6 +36,8 @@ private:
         std::vector<std::uint32_t> fingerprint;
     };
     Entry* Find(HWND control);
+    // Owns brush and bitmap as control's current pair, deleting its previous pair.
+    void Keep(HWND control, HBRUSH brush, HBITMAP bitmap);
 
     std::vector<Entry> entries_;
 };
