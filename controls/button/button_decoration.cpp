@@ -5,6 +5,7 @@
 #include "controls/button/button_window_proc.h"
 #include "skin/apply_window_skin.h"
 #include "skin/replaced_procedure.h"
+#include "skin/shown_repaint.h"
 #include "skin/skin_table.h"
 #include "skin/window_text.h"
 
@@ -46,7 +47,7 @@ bool DecorateButton(HWND button, const ByteBuffer& picture, int pictureBeside, c
     ShowTip(*entry, button, tipText);
     SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_OWNERDRAW);
     if (found == 0) SubclassControl(*entry, &ButtonWindowProc, record->buttons.Size(), skinIndex);
-    InvalidateRect(button, nullptr, FALSE);
+    InvalidateIfShown(button);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/picture_button/picture_button_record.h"
 #include "controls/picture_button/picture_button_window_proc.h"
 #include "skin/replaced_procedure.h"
+#include "skin/shown_repaint.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
 
@@ -25,7 +26,7 @@ void RebuildTools(PictureButtonRecord& record, int previousCount) {
 
 void RepaintWhole(PictureButtonRecord& record) {
     record.needsFullPaint = true;
-    InvalidateRect(record.window, nullptr, FALSE);
+    InvalidateIfShown(record.window);
 }
 
 // An item number that has gone or moved must not stay in the hover and press state.

@@ -2,6 +2,7 @@
 // the next paint, which shows only the item's area.
 #include "controls/tab_skin/tab_skin.h"
 #include "controls/tab_skin/tab_skin_table.h"
+#include "skin/shown_repaint.h"
 #include "skin/window_size.h"
 
 namespace lumbra {
@@ -16,7 +17,7 @@ Item* ItemAt(std::vector<Item>& items, int position) {
 void RedrawArea(TabSkinRecord& record, const RECT& area) {
     record.needsFullPaint = true;
     record.itemsChanged = true;
-    InvalidateRect(record.window, &area, FALSE);
+    InvalidateIfShown(record.window, &area);
 }
 
 }  // namespace
