@@ -3,6 +3,7 @@
 #include "controls/common/front_procedures.h"
 #include "draw/gdi_handles.h"
 #include "skin/background_snapshot.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -13,13 +14,6 @@ FrontProcedures gFields(FieldProc);
 
 // The field of this thread that has the focus, and so the caret.
 thread_local HWND tFocusedField = nullptr;
-
-bool NothingOutsideClient(HWND window) {
-    RECT outer{}, inner{};
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &inner);
-    return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
-}
 
 // Straight to the edit's own procedure, the one the control's subclass hands these messages to.
 LRESULT CallEdit(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,13 +46,13 @@ LRESULT PaintField(HWND field, LPARAM lParam) {
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCPAINT:
-        if (NothingOutsideClient(field)) return 0;
+        if (!HasNonClientArea(field)) return 0;
         break;
     case WM_ERASEBKGND:
         return CallEdit(field, message, wParam, lParam);
     case WM_PAINT:
         // A field with a frame gets its frame's paint from BeginPaint.
-        if (wParam || !NothingOutsideClient(field)) return CallEdit(field, message, wParam, lParam);
+        if (wParam || HasNonClientArea(field)) return CallEdit(field, message, wParam, lParam);
         return PaintField(field, lParam);
     case WM_SETFOCUS:
         tFocusedField = field;
