@@ -5,6 +5,8 @@
 #include "skin/background_snapshot.h"
 #include "skin/window_size.h"
 
+#include <algorithm>
+
 namespace lumbra {
 namespace {
 
@@ -22,25 +24,43 @@ LRESULT CallEdit(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
                 : gFields.CallBehind(field, message, wParam, lParam);
 }
 
-// The edit paints into a picture of the field, copied to the field's DC at once. BeginPaint and
-// EndPaint would hide and show a caret that only the focused field has and take a DC of their
-// own: four round trips to the server a field where two do.
-LRESULT PaintField(HWND field, LPARAM lParam) {
+// The edit paints into a picture of the field, copied to target at (x, y); false when no picture
+// could be had.
+bool PaintFieldInto(HWND field, LPARAM lParam, HDC target, int x, int y) {
     RECT client{};
     GetClientRect(field, &client);
     const HDC picture = TakePooledDC(client.right, client.bottom);
-    if (!picture) return CallEdit(field, WM_PAINT, 0, lParam);
+    if (!picture) return false;
     CallEdit(field, WM_PAINT, reinterpret_cast<WPARAM>(picture), lParam);
+    BitBlt(target, x, y, client.right, client.bottom, picture, 0, 0, SRCCOPY);
+    ReleaseBackgroundSnapshot(picture);
+    return true;
+}
+
+// Copied to the field's DC at once. BeginPaint and EndPaint would hide and show a caret that only
+// the focused field has and take a DC of their own: four round trips to the server a field where
+// two do.
+LRESULT PaintField(HWND field, LPARAM lParam) {
     const bool caret = field == tFocusedField;
     if (caret) HideCaret(field);
+    bool painted = false;
     {
         const WindowDC screen(field);
-        BitBlt(screen.Get(), 0, 0, client.right, client.bottom, picture, 0, 0, SRCCOPY);
+        painted = PaintFieldInto(field, lParam, screen.Get(), 0, 0);
     }
     if (caret) ShowCaret(field);
-    ReleaseBackgroundSnapshot(picture);
+    if (!painted) return CallEdit(field, WM_PAINT, 0, lParam);
     ValidateRect(field, nullptr);
     return 0;
+}
+
+// Whether the whole of field lies in the screen region painted.
+bool Covered(HWND field, HRGN painted) {
+    RECT rect{};
+    GetWindowRect(field, &rect);
+    const GdiObject<HRGN> fieldArea(CreateRectRgnIndirect(&rect));
+    const GdiObject<HRGN> left(CreateRectRgn(0, 0, 0, 0));
+    return fieldArea.Get() && left.Get() && CombineRgn(left.Get(), fieldArea.Get(), painted, RGN_DIFF) == NULLREGION;
 }
 
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,6 +88,29 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 }  // namespace
+
+FieldsInPaint::FieldsInPaint(HWND control, HDC paintDC, HDC picture, const std::vector<HWND>& fields) {
+    // A control that clips its children leaves their areas out of its DC.
+    if (GetWindowLongPtrW(control, GWL_STYLE) & WS_CLIPCHILDREN) return;
+    const GdiObject<HRGN> painted(CreateRectRgn(0, 0, 0, 0));
+    if (!painted.Get() || GetRandomRgn(paintDC, painted.Get(), SYSRGN) != 1) return;
+    for (HWND field : fields) {
+        if (!IsWindowVisible(field) || HasNonClientArea(field) || !Covered(field, painted.Get())) continue;
+        RECT place{};
+        GetWindowRect(field, &place);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&place), 2);
+        if (PaintFieldInto(field, 0, picture, place.left, place.top)) painted_.push_back(field);
+    }
+    if (tFocusedField && std::find(painted_.begin(), painted_.end(), tFocusedField) != painted_.end()) {
+        caretHidden_ = tFocusedField;
+        HideCaret(caretHidden_);
+    }
+}
+
+FieldsInPaint::~FieldsInPaint() {
+    if (caretHidden_) ShowCaret(caretHidden_);
+    for (HWND field : painted_) ValidateRect(field, nullptr);
+}
 
 std::vector<HWND> TakeOverFields(HWND addressControl) {
     std::vector<HWND> fields;

@@ -3,6 +3,7 @@
 #include "controls/common/overlaid_background.h"
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
+#include "controls/list/address_fields.h"
 #include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
@@ -157,7 +158,11 @@ LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam) {
         const GroundInPaint ground(control);
         BeginPaint(control, &paint);
     }
-    BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+    {
+        const ListEntry* entry = ListOf(control);
+        const FieldsInPaint fields(control, paint.hdc, layered.Get(), entry ? entry->fields : std::vector<HWND>{});
+        BitBlt(paint.hdc, 0, 0, client.right - client.left, client.bottom - client.top, layered.Get(), 0, 0, SRCCOPY);
+    }
     EndPaint(control, &paint);
     return 0;
 }

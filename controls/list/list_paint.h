@@ -9,7 +9,8 @@ namespace lumbra {
 // onto the layered background.
 LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam);
 // An IP-address control, whose own paint lays a window-coloured ground and takes no DC: the
-// layered background with the dots between its fields; the fields paint themselves.
+// layered background with the dots between its fields, and the fields that lie whole in the
+// paint; any other field paints itself.
 LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam);
 // A list view or a date picker: drawn straight onto the layered background; a list view's
 // visible children (its header) repaint after it.

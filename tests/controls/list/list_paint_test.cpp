@@ -189,6 +189,30 @@ TEST(ListPainting, AddressFieldsShowTheirDigitsAndDots) {
     }
 }
 
+// Fields given new digits while the control has only two strips at its ends to repaint: the
+// strips' bounds span every field, but the fields between them paint themselves, and none is
+// left showing the empty field it was.
+TEST(ListPainting, AddressFieldsShowNewDigitsUnderAPartialRepaint) {
+    const ListWindow w{{{WC_IPADDRESSW, 0, {20, 20, 200, 44}}}, Translucent::kYes};
+    const HWND address = w.Child(0);
+    SendMessageW(address, IPM_CLEARADDRESS, 0, 0);
+    w.Redraw();
+    SendMessageW(address, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 20));
+    RECT client{};
+    GetClientRect(address, &client);
+    const RECT leftStrip{0, 0, 6, client.bottom}, rightStrip{client.right - 6, 0, client.right, client.bottom};
+    InvalidateRect(address, &leftStrip, FALSE);
+    InvalidateRect(address, &rightStrip, FALSE);
+    RedrawWindow(address, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    int shown = 0;
+    for (HWND field = GetWindow(address, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT), ++shown) {
+        RECT area{};
+        GetClientRect(field, &area);
+        EXPECT_GT(InkIn(field, area), 5) << "digits of field " << shown;
+    }
+    EXPECT_EQ(shown, 4);
+}
+
 // 0 and 100,000 rows, scrolled to the end and back; a zero-sized list; GDI objects stay flat; the
 // empty list still wears its frame.
 TEST(ListPainting, EmptyHugeAndZeroSizedLists) {
