@@ -5,6 +5,7 @@
 #include "skin/skin_settings.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -38,6 +39,9 @@ LRESULT CALLBACK ToolbarWindowProc(HWND toolbar, UINT message, WPARAM wParam, LP
         break;
     case WM_PAINT:
         return OnPaint(toolbar, wParam, lParam);
+    case WM_NCPAINT:
+        if (!HasNonClientArea(toolbar)) return 0;
+        break;
     case WM_ERASEBKGND:
         if (!Skin().controlOverlayEnabled) break;
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);

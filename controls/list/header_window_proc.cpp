@@ -6,6 +6,7 @@
 #include "skin/replaced_procedure.h"
 #include "skin/skin_table.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -75,6 +76,9 @@ LRESULT CALLBACK HeaderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         PaintHeader(ref.skinIndex, ref.number);
         break;
     }
+    case WM_NCPAINT:
+        if (!HasNonClientArea(window)) return 0;
+        break;
     case WM_ERASEBKGND:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;

@@ -3,6 +3,7 @@
 #include "skin/replaced_procedure.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -34,6 +35,9 @@ LRESULT CALLBACK ScrollOverlayWindowProc(HWND window, UINT message, WPARAM wPara
     switch (message) {
     case WM_PAINT:
         return OnPaint(window, side);
+    case WM_NCPAINT:
+        if (!HasNonClientArea(window)) return 0;
+        return CallReplaced(window, message, wParam, lParam);
     case WM_NCDESTROY:
         return OnNcDestroy(window, wParam, lParam);
     default:

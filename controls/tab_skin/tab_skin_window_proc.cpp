@@ -5,6 +5,7 @@
 #include "skin/skinned_window_proc.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
+#include "skin/window_size.h"
 
 namespace lumbra {
 namespace {
@@ -77,6 +78,9 @@ LRESULT CALLBACK TabSkinWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         break;
     case WM_PAINT:
         return OnPaint(*record);
+    case WM_NCPAINT:
+        if (!HasNonClientArea(window)) return 0;
+        break;
     case WM_ERASEBKGND:
         return OnEraseBackground(wParam);
     case WM_MOUSEMOVE:
