@@ -7,14 +7,16 @@
 #include "draw/path_object.h"
 #include "draw/pen_object.h"
 #include "draw/rounded_shapes.h"
-#include "draw/solid_brush_object.h"
 #include "skin/dib_canvas.h"
 #include "skin/kept_picture.h"
 #include "skin/prepared_ground.h"
 #include "skin/skin_settings.h"
 #include "skin/vertical_gradient.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -64,6 +66,41 @@ void DrawPlacedPicture(GraphicsObject& graphics, const ByteBuffer& bytes, int mo
     }
 }
 
+// Magenta outside region and fillArgb inside it, written straight into the DIB section that dc
+// holds: the drawing library clears and fills a clipped rectangle a pixel at a time, ten times
+// as long. False when dc holds no 32-bit DIB section.
+bool FillGroundPixels(HDC dc, HRGN region, std::uint32_t fillArgb, int width, int height) {
+    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+    DIBSECTION section{};
+    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
+        section.dsBm.bmBitsPixel != 32) {
+        return false;
+    }
+    GdiFlush();
+    const int w = std::min(width, static_cast<int>(section.dsBm.bmWidth));
+    const int h = std::min(height, static_cast<int>(section.dsBm.bmHeight));
+    auto* const bits = static_cast<std::uint8_t*>(section.dsBm.bmBits);
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(bits + static_cast<ptrdiff_t>(y) * section.dsBm.bmWidthBytes);
+    };
+    for (int y = 0; y < h; ++y) std::fill_n(row(y), w, kMagenta);
+    std::vector<std::uint8_t> data(GetRegionData(region, 0, nullptr));
+    auto* const rects = reinterpret_cast<RGNDATA*>(data.data());
+    if (data.size() < sizeof(RGNDATAHEADER) || !GetRegionData(region, static_cast<DWORD>(data.size()), rects)) {
+        return true;
+    }
+    const auto* const rect = reinterpret_cast<const RECT*>(rects->Buffer);
+    for (DWORD i = 0; i < rects->rdh.nCount; ++i) {
+        const int left = std::max(0, static_cast<int>(rect[i].left));
+        const int right = std::min(w, static_cast<int>(rect[i].right));
+        const int bottom = std::min(h, static_cast<int>(rect[i].bottom));
+        for (int y = std::max(0, static_cast<int>(rect[i].top)); y < bottom && left < right; ++y) {
+            std::fill(row(y) + left, row(y) + right, fillArgb);
+        }
+    }
+    return true;
+}
+
 void StrokeRounded(GraphicsObject& graphics, std::uint32_t argb, float penWidth, float x, float y, float w, float h,
                    int corner) {
     PathObject path;
@@ -98,18 +135,14 @@ GroundLook GroundLookOf(const SkinWindowRecord& record) {
 }
 
 void DrawFrameGround(HDC dc, const GroundLook& look, int width, int height) {
-    DibCanvas canvas(dc);
-    if (!canvas.Ready()) return;
-    GraphicsObject& graphics = canvas.Graphics();
-    graphics.Clear(kMagenta);
     // Clipped to the window's own region rather than a rounded path of its own: a path rounder
     // than the region by a pixel left magenta showing in the corners.
     const GdiObject<HRGN> region(CreateFrameRegion(width, height));
+    if (!region || !FillGroundPixels(dc, region.Get(), ColorRefToArgb(look.fillColour), width, height)) return;
+    DibCanvas canvas(dc);
+    if (!canvas.Ready()) return;
+    GraphicsObject& graphics = canvas.Graphics();
     graphics.SetClipHrgn(region.Get());
-
-    SolidBrushObject fill;
-    fill.Create(ColorRefToArgb(look.fillColour));
-    graphics.FillRectangleI(fill, 0, 0, width, height);
     if (!look.picture.empty()) DrawPlacedPicture(graphics, look.picture, look.pictureMode, width, height);
     if (look.titleGloss) {
         LinearGradientBrushObject gloss;

@@ -205,6 +205,33 @@ TEST_F(FramePainter, RegionOf601By401HidesEveryMagentaPixel) {
     DeleteObject(expected);
 }
 
+// Without a picture or a border the ground is the fill colour exactly inside the window's rounded
+// region and magenta exactly outside it, at even and odd sizes.
+TEST_F(FramePainter, GroundIsTheFillColourInsideTheRegionAndMagentaOutside) {
+    GroundLook look;
+    look.fillColour = 0x2060A0;
+    look.titleBarEnabled = false;
+    for (const SIZE size : {SIZE{600, 400}, SIZE{61, 33}, SIZE{8, 7}}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        BufferSurface ground;
+        ASSERT_TRUE(ground.Resize(size.cx, size.cy));
+        DrawFrameGround(ground.Dc(), look, size.cx, size.cy);
+        const std::vector<COLORREF> pixels = SurfacePixels(ground);
+        HRGN region = CreateFrameRegion(size.cx, size.cy);
+        int wrong = 0;
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                const COLORREF expected = PtInRegion(region, x, y) ? look.fillColour : kMagenta;
+                if (pixels[static_cast<size_t>(y * size.cx + x)] != expected && ++wrong <= 3) {
+                    ADD_FAILURE() << "at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        DeleteObject(region);
+    }
+}
+
 // The window's region as the system holds it, cut to the window's rectangle as Wine answers it.
 bool RegionIsRounded(HWND window, int width, int height) {
     HRGN region = CreateRectRgn(0, 0, 0, 0), expected = CreateRoundRectRgn(0, 0, width + 1, height + 1, 5, 5);
