@@ -6,6 +6,13 @@
 #include <utility>
 
 namespace lumbra {
+namespace {
+
+void DecodeAll(const std::vector<ByteBuffer>& pictures) {
+    for (const ByteBuffer& picture : pictures) (void)KeptPicture(picture);
+}
+
+}  // namespace
 
 ThemeDecode::ThemeDecode(ByteBuffer theme, std::optional<GroundLook> ground, SIZE groundSize,
                          std::vector<ByteBuffer> drawnFirst)
@@ -26,14 +33,17 @@ void ThemeDecode::DecodeTheme() {
     themeDecoded_ = true;
     if (!base_ || !groundLook_) return;
     groundLook_->fillColour = *base_;
-    ground_ = std::make_unique<PreparedGround>(std::move(*groundLook_), groundSize_.cx, groundSize_.cy);
+    // The pictures drawn first wait for the ground, which the window waits for first.
+    ground_ = std::make_unique<PreparedGround>(std::move(*groundLook_), groundSize_.cx, groundSize_.cy,
+                                               [pictures = std::move(drawnFirst_)] { DecodeAll(pictures); });
 }
 
 DWORD WINAPI ThemeDecode::Decode(void* self) {
     auto& decode = *static_cast<ThemeDecode*>(self);
     decode.DecodeTheme();
     SetEvent(decode.themeReady_.Get());
-    for (const ByteBuffer& picture : decode.drawnFirst_) (void)KeptPicture(picture);
+    // Without a ground to wait for: the decoding has not gone on to its thread.
+    DecodeAll(decode.drawnFirst_);
     return 0;
 }
 

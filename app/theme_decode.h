@@ -3,7 +3,9 @@
 // thread of their own while the window and its controls are made: each decoding looks its decoder
 // up in the registry, dozens of round trips to the server that the window's thread would otherwise
 // wait for. The painters find the pictures kept. The frame's ground, the costliest part of the
-// first paint, starts painting as soon as the theme picture is decoded.
+// first paint, starts painting as soon as the theme picture is decoded, and the other pictures
+// wait for it on its thread: on two processors, one making the window, threads side by side only
+// took turns on the other and slowed the window's thread down as well.
 #include "draw/byte_buffer.h"
 #include "draw/kernel_handle.h"
 #include "skin/frame_ground.h"
@@ -20,7 +22,7 @@ namespace lumbra {
 class ThemeDecode {
 public:
     // Starts decoding theme, then painting ground over the theme's base colour at groundSize,
-    // then decoding each of drawnFirst.
+    // then decoding each of drawnFirst, on the ground's thread once it is painted.
     ThemeDecode(ByteBuffer theme, std::optional<GroundLook> ground, SIZE groundSize, std::vector<ByteBuffer> drawnFirst);
     // Waits for all the decoding.
     ~ThemeDecode();

@@ -13,9 +13,13 @@ std::vector<PreparedGround*> gPrepared;
 
 }  // namespace
 
-PreparedGround::PreparedGround(GroundLook look, int width, int height)
-    : look_(std::move(look)), width_(width), height_(height) {
-    if (!ground_.Resize(width_, height_)) return;
+PreparedGround::PreparedGround(GroundLook look, int width, int height, std::function<void()> afterwards)
+    : look_(std::move(look)),
+      width_(width),
+      height_(height),
+      afterwards_(std::move(afterwards)),
+      paintDone_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    if (!paintDone_ || !ground_.Resize(width_, height_)) return;
     painter_.Reset(CreateThread(nullptr, 0, Paint, this, 0, nullptr));
     if (!painter_) return;
     const std::lock_guard guard(gLock);
@@ -36,6 +40,8 @@ DWORD WINAPI PreparedGround::Paint(void* self) {
     // The drawing library wrote the bits directly; GDI reads them next on another thread.
     GdiFlush();
     prepared.painted_ = true;
+    SetEvent(prepared.paintDone_.Get());
+    if (prepared.afterwards_) prepared.afterwards_();
     return 0;
 }
 
@@ -57,7 +63,8 @@ bool TakePreparedGround(HWND window, int width, int height, const GroundLook& lo
     PreparedGround& prepared = **found;
     // Asked once: the window's first frame paint takes it or finds it out of date for good.
     gPrepared.erase(found);
-    prepared.Join();
+    // Only the painting: what its thread does afterwards is not the window's to wait for.
+    WaitForSingleObject(prepared.paintDone_.Get(), INFINITE);
     if (!prepared.painted_ || prepared.width_ != width || prepared.height_ != height || !(prepared.look_ == look)) {
         return false;
     }

@@ -8,13 +8,17 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace lumbra {
 
 class PreparedGround {
 public:
-    // Starts painting the ground of look at width × height; it belongs to no window yet.
-    PreparedGround(GroundLook look, int width, int height);
-    // Waits for the painting; a ground nobody took goes with it.
+    // Starts painting the ground of look at width × height; it belongs to no window yet. Its
+    // thread then runs afterwards: work that would otherwise take processor time from the
+    // painting while the window's thread takes the rest.
+    PreparedGround(GroundLook look, int width, int height, std::function<void()> afterwards = {});
+    // Waits for the painting and for afterwards; a ground nobody took goes with it.
     ~PreparedGround();
     PreparedGround(const PreparedGround&) = delete;
     PreparedGround& operator=(const PreparedGround&) = delete;
@@ -26,7 +30,7 @@ private:
     friend bool TakePreparedGround(HWND window, int width, int height, const GroundLook& look, BufferSurface& into);
 
     static DWORD WINAPI Paint(void* self);
-    // Waits for the painting thread once it was started.
+    // Waits for the painting thread, afterwards included, once it was started.
     void Join();
 
     HWND window_ = nullptr;
@@ -35,6 +39,8 @@ private:
     int height_;
     bool painted_ = false;
     BufferSurface ground_;
+    std::function<void()> afterwards_;
+    KernelHandle paintDone_;  // set when the painting has ended
     KernelHandle painter_;
 };
 
