@@ -5,6 +5,7 @@
 #include "draw/color_convert.h"
 #include "draw/graphics_object.h"
 #include "draw/image_records.h"
+#include "draw/kernel_handle.h"
 #include "draw/solid_brush_object.h"
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -363,6 +365,27 @@ TEST_F(FramePainter, PreparedGroundIsTakenOnlyForItsSizeAndLook) {
         EXPECT_FALSE(TakePreparedGround(window.Handle(), 600, 400, GroundLookOf(window.Record()), taken));
         UseThemePicture(Texture(), 3);
     }
+}
+
+// Work that follows a prepared ground on its thread runs once the ground is painted; the window
+// that takes the ground does not wait for it, and the ground, gone, has waited for it.
+TEST_F(FramePainter, WorkAfterAPreparedGroundDoesNotHoldUpTakingIt) {
+    SkinnedTestWindow window(MainWindowOptions(), kMinMaxStyle, k600By400);
+    const GroundLook look = GroundLookOf(window.Record());
+    const KernelHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::atomic<bool> done{false};
+    BufferSurface taken;
+    {
+        PreparedGround prepared(look, 600, 400, [&] {
+            WaitForSingleObject(release.Get(), 10000);
+            done = true;
+        });
+        prepared.BelongTo(window.Handle());
+        EXPECT_TRUE(TakePreparedGround(window.Handle(), 600, 400, look, taken));
+        EXPECT_FALSE(done);
+        SetEvent(release.Get());
+    }
+    EXPECT_TRUE(done);
 }
 
 // The ground planned before the window and the theme are there is the one the skinned window
