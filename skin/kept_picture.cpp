@@ -1,5 +1,7 @@
 #include "skin/kept_picture.h"
 
+#include "skin/plain_png.h"
+
 #include <algorithm>
 #include <cstring>
 #include <future>
@@ -24,6 +26,7 @@ struct Kept {
 };
 
 std::shared_ptr<const KeptPixels> Decode(std::span<const std::uint8_t> bytes) {
+    if (auto plain = DecodePlainPng(bytes)) return std::make_shared<const KeptPixels>(std::move(*plain));
     BitmapObject picture;
     if (!picture.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return nullptr;
     auto pixels = std::make_shared<KeptPixels>();

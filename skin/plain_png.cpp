@@ -1,0 +1,105 @@
+#include "skin/plain_png.h"
+
+#include "draw/memory_stream_object.h"
+
+#include <initguid.h>
+#include <wincodec.h>
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace lumbra {
+namespace {
+
+struct ReleaseCom {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template <typename T>
+using ComObject = std::unique_ptr<T, ReleaseCom>;
+
+constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t kBitDepth8 = 8, kColourTypeRgba = 6;
+
+std::uint32_t BigEndian(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The header says 8-bit RGBA and no chunk before the image data changes how its colours are read.
+bool IsPlainRgba(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+        return false;
+    }
+    bool rgba = false;
+    for (size_t at = sizeof kSignature; bytes.size() - at >= 12;) {
+        const std::uint32_t length = BigEndian(&bytes[at]);
+        const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (length > bytes.size() - at - 12) return false;
+        if (type == "IHDR") {
+            if (length < 13) return false;
+            rgba = bytes[at + 16] == kBitDepth8 && bytes[at + 17] == kColourTypeRgba;
+        } else if (type == "IDAT") {
+            return rgba;
+        } else if (type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP") {
+            return false;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+// Kept for the life of the process, as the library keeps its codecs loaded.
+IClassFactory* PngDecoderClass() {
+    static IClassFactory* const decoderClass = []() -> IClassFactory* {
+        const HMODULE codecs = LoadLibraryW(L"windowscodecs.dll");
+        using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
+        const auto get = codecs ? reinterpret_cast<GetClassObject>(
+                                      reinterpret_cast<void (*)()>(GetProcAddress(codecs, "DllGetClassObject")))
+                                : nullptr;
+        void* found = nullptr;
+        return get && SUCCEEDED(get(CLSID_WICPngDecoder, IID_IClassFactory, &found))
+                   ? static_cast<IClassFactory*>(found)
+                   : nullptr;
+    }();
+    return decoderClass;
+}
+
+}  // namespace
+
+std::optional<KeptPixels> DecodePlainPng(std::span<const std::uint8_t> bytes) {
+    IClassFactory* const decoderClass = IsPlainRgba(bytes) ? PngDecoderClass() : nullptr;
+    MemoryStreamObject stream;
+    void* made = nullptr;
+    if (!decoderClass || !stream.CreateFromBytes(ByteBuffer(bytes.begin(), bytes.end())) ||
+        FAILED(decoderClass->CreateInstance(nullptr, IID_IWICBitmapDecoder, &made))) {
+        return std::nullopt;
+    }
+    const ComObject<IWICBitmapDecoder> decoder(static_cast<IWICBitmapDecoder*>(made));
+    IWICBitmapFrameDecode* frameMade = nullptr;
+    if (FAILED(decoder->Initialize(stream.GetStream(), WICDecodeMetadataCacheOnDemand)) ||
+        FAILED(decoder->GetFrame(0, &frameMade))) {
+        return std::nullopt;
+    }
+    const ComObject<IWICBitmapFrameDecode> frame(frameMade);
+    UINT width = 0, height = 0;
+    WICPixelFormatGUID format{};
+    double dpiX = 0, dpiY = 0;
+    // Larger than 16384 a side is no picture a skin draws, and its size in bytes fits.
+    if (FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 || width > 16384 || height > 16384 ||
+        FAILED(frame->GetPixelFormat(&format)) || format != GUID_WICPixelFormat32bppBGRA ||
+        FAILED(frame->GetResolution(&dpiX, &dpiY))) {
+        return std::nullopt;
+    }
+    KeptPixels pixels;
+    pixels.width = static_cast<int>(width);
+    pixels.height = static_cast<int>(height);
+    pixels.dpiX = static_cast<float>(dpiX);
+    pixels.dpiY = static_cast<float>(dpiY);
+    pixels.argb.resize(static_cast<size_t>(width) * height);
+    // BGRA bytes are the library's 32-bit ARGB words.
+    auto* const bits = reinterpret_cast<BYTE*>(pixels.argb.data());
+    if (FAILED(frame->CopyPixels(nullptr, width * 4, width * height * 4, bits))) return std::nullopt;
+    return pixels;
+}
+
+}  // namespace lumbra
