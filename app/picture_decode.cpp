@@ -1,6 +1,7 @@
 #include "app/picture_decode.h"
 
 #include "app/embedded_bitmap.h"
+#include "skin/kept_picture.h"
 
 #include <utility>
 
@@ -19,7 +20,9 @@ void PictureDecode::DecodeAll() {
     banner_ = LoadEmbeddedBitmap(bannerId_);
     pictures_.resize(bytes_.size());
     for (size_t i = 0; i < bytes_.size(); ++i) {
-        if (!bytes_[i].empty()) pictures_[i].LoadFromBytes(bytes_[i]);
+        // Kept: a picture that the first paint draws elsewhere as well is decoded once.
+        BitmapObject copy;
+        if (KeptPicture(bytes_[i]).CopyTo(copy)) pictures_[i] = std::move(copy);
     }
     decoded_ = true;
 }

@@ -101,4 +101,9 @@ KeptPicture::KeptPicture(std::span<const std::uint8_t> bytes) {
     }
 }
 
+bool KeptPicture::CopyTo(BitmapObject& target) const {
+    return Ready() && bitmap_.CloneAreaI(Rect{0, 0, Width(), Height()}, kPixelFormat32bppARGB, target) &&
+           target.SetResolution(pixels_->dpiX, pixels_->dpiY);
+}
+
 }  // namespace lumbra

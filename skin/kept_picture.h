@@ -31,6 +31,9 @@ public:
     bool Ready() const { return bitmap_.GetNativeHandle() != nullptr; }
     // A bitmap over the kept pixels, at the resolution the file gave.
     const BitmapObject& Picture() const { return bitmap_; }
+    // A bitmap of target's own with the kept pixels and resolution, for an owner that keeps the
+    // picture; false when this one is not ready.
+    bool CopyTo(BitmapObject& target) const;
     int Width() const { return pixels_ ? pixels_->width : 0; }
     int Height() const { return pixels_ ? pixels_->height : 0; }
 

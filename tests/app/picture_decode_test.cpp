@@ -31,7 +31,7 @@ std::vector<std::uint32_t> BitmapPixels(HBITMAP bitmap) {
     return pixels;
 }
 
-// Every pixel with the picture's width at the end; empty for an empty picture.
+// Every pixel with the picture's width and resolution at the end; empty for an empty picture.
 std::vector<std::uint32_t> PicturePixels(const ImageObject& picture) {
     auto* bitmap = reinterpret_cast<Gdiplus::GpBitmap*>(picture.GetNativeHandle());
     if (!bitmap) return {};
@@ -45,6 +45,8 @@ std::vector<std::uint32_t> PicturePixels(const ImageObject& picture) {
         }
     }
     pixels.push_back(static_cast<std::uint32_t>(width));
+    pixels.push_back(static_cast<std::uint32_t>(picture.GetHorizontalResolution() * 100));
+    pixels.push_back(static_cast<std::uint32_t>(picture.GetVerticalResolution() * 100));
     return pixels;
 }
 
