@@ -1,6 +1,6 @@
 #include "skin/kept_picture.h"
 
-#include "skin/plain_png.h"
+#include "skin/direct_decode.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +26,7 @@ struct Kept {
 };
 
 std::shared_ptr<const KeptPixels> Decode(std::span<const std::uint8_t> bytes) {
-    if (auto plain = DecodePlainPng(bytes)) return std::make_shared<const KeptPixels>(std::move(*plain));
+    if (auto direct = DecodeDirectly(bytes)) return std::make_shared<const KeptPixels>(std::move(*direct));
     BitmapObject picture;
     if (!picture.LoadFromBytes(ByteBuffer(bytes.begin(), bytes.end()))) return nullptr;
     auto pixels = std::make_shared<KeptPixels>();

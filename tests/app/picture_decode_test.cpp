@@ -2,6 +2,8 @@
 // spot, whatever bytes they were given, and are handed over once.
 #include "app/embedded_bitmap.h"
 #include "app/picture_decode.h"
+#include "draw/bitmap_object.h"
+#include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "res/tile_pictures.h"
 
@@ -63,7 +65,11 @@ TEST(PictureDecode, GivesWhatDecodingOnTheSpotGives) {
     const ScopedBitmap banner = decode.TakeBanner();
     const std::vector<ImageObject> pictures = decode.TakePictures();
 
-    const ScopedBitmap expectedBanner = LoadEmbeddedBitmap(IDR_BANNER_JPEG);
+    // As the drawing library makes it.
+    const auto embedded = EmbeddedPicture(IDR_BANNER_JPEG);
+    BitmapObject library;
+    ASSERT_TRUE(library.LoadFromBytes(ByteBuffer(embedded.begin(), embedded.end())));
+    const ScopedBitmap expectedBanner(library.GetHBITMAP(0xFFFFFFFF));
     ASSERT_TRUE(expectedBanner);
     EXPECT_EQ(BitmapPixels(banner.Get()), BitmapPixels(expectedBanner.Get()));
     ASSERT_EQ(pictures.size(), bytes.size());

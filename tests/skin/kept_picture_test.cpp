@@ -1,5 +1,5 @@
 // Pictures kept across threads: one thread's decoding holds up no other thread's kept picture.
-// Plain PNG pictures decoded by the platform's decoder come out as the drawing library decodes them.
+// Pictures decoded by the platform's decoders directly come out as the drawing library decodes them.
 #include "draw/bitmap_object.h"
 #include "draw/graphics_object.h"
 #include "draw/image_records.h"
@@ -7,7 +7,7 @@
 #include "res/embedded_pictures.h"
 #include "res/resource_ids.h"
 #include "skin/kept_picture.h"
-#include "skin/plain_png.h"
+#include "skin/direct_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -70,12 +70,13 @@ ByteBuffer WithChunkAfterHeader(ByteBuffer bytes, const char* type) {
     return bytes;
 }
 
-TEST(PlainPng, ComesOutAsTheLibraryDecodesIt) {
+TEST(DirectDecode, ComesOutAsTheLibraryDecodesIt) {
     for (const int id : {IDR_GLYPH_HELP_PNG, IDR_GLYPH_CLOSE_PNG, IDR_CHECK_MARK_PNG, IDR_ARROW_UP_PNG,
-                         IDR_TILE_HOUSE_PNG, IDR_TILE_LOUDSPEAKER_PNG}) {
+                         IDR_TILE_HOUSE_PNG, IDR_TILE_LOUDSPEAKER_PNG, IDR_THEME_TEXTURE_JPEG, IDR_BANNER_JPEG,
+                         IDR_HELP_BANNER_JPEG}) {
         SCOPED_TRACE(id);
         const ByteBuffer bytes = Embedded(id);
-        const auto plain = DecodePlainPng(bytes);
+        const auto plain = DecodeDirectly(bytes);
         ASSERT_TRUE(plain);
         const KeptPixels library = LibraryPixels(bytes);
         EXPECT_EQ(plain->width, library.width);
@@ -88,7 +89,7 @@ TEST(PlainPng, ComesOutAsTheLibraryDecodesIt) {
 
 // What the platform's decoder would read otherwise than the library, or not at all, is left to the
 // library; kept pictures of them are still ready.
-TEST(PlainPng, LeavesEveryOtherPictureToTheLibrary) {
+TEST(DirectDecode, LeavesEveryOtherPictureToTheLibrary) {
     const ByteBuffer png = Embedded(IDR_TILE_STAR_PNG);
     struct Case {
         const char* name;
@@ -98,12 +99,12 @@ TEST(PlainPng, LeavesEveryOtherPictureToTheLibrary) {
     const Case cases[] = {{"gamma chunk", WithChunkAfterHeader(png, "gAMA"), true},
                           {"colour-space chunk", WithChunkAfterHeader(png, "sRGB"), true},
                           {"RGB without alpha", PngOf(6, 5, 0xFF102030, kPixelFormat24bppRGB), true},
-                          {"JPEG", Embedded(IDR_THEME_TEXTURE_JPEG), true},
+                          {"GIF", Embedded(IDR_TAB_ANIMATION_GIF), true},
                           {"cut after its header", ByteBuffer(png.begin(), png.begin() + 40), false},
                           {"no picture", ByteBuffer(png.begin() + 8, png.end()), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(DecodePlainPng(c.bytes));
+        EXPECT_FALSE(DecodeDirectly(c.bytes));
         EXPECT_EQ(KeptPicture(c.bytes).Ready(), c.picture);
     }
 }

@@ -1,4 +1,4 @@
-#include "skin/plain_png.h"
+#include "skin/direct_decode.h"
 
 #include "draw/memory_stream_object.h"
 
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace lumbra {
 namespace {
@@ -19,6 +20,7 @@ template <typename T>
 using ComObject = std::unique_ptr<T, ReleaseCom>;
 
 constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t kJpegStart[] = {0xFF, 0xD8, 0xFF};
 constexpr std::uint8_t kBitDepth8 = 8, kColourTypeRgba = 6;
 
 std::uint32_t BigEndian(const std::uint8_t* p) {
@@ -48,26 +50,37 @@ bool IsPlainRgba(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+bool IsJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= sizeof kJpegStart && std::memcmp(bytes.data(), kJpegStart, sizeof kJpegStart) == 0;
+}
+
+IClassFactory* DecoderClass(REFCLSID decoder) {
+    const HMODULE codecs = LoadLibraryW(L"windowscodecs.dll");
+    using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
+    const auto get = codecs ? reinterpret_cast<GetClassObject>(
+                                  reinterpret_cast<void (*)()>(GetProcAddress(codecs, "DllGetClassObject")))
+                            : nullptr;
+    void* found = nullptr;
+    return get && SUCCEEDED(get(decoder, IID_IClassFactory, &found)) ? static_cast<IClassFactory*>(found) : nullptr;
+}
+
 // Kept for the life of the process, as the library keeps its codecs loaded.
-IClassFactory* PngDecoderClass() {
-    static IClassFactory* const decoderClass = []() -> IClassFactory* {
-        const HMODULE codecs = LoadLibraryW(L"windowscodecs.dll");
-        using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
-        const auto get = codecs ? reinterpret_cast<GetClassObject>(
-                                      reinterpret_cast<void (*)()>(GetProcAddress(codecs, "DllGetClassObject")))
-                                : nullptr;
-        void* found = nullptr;
-        return get && SUCCEEDED(get(CLSID_WICPngDecoder, IID_IClassFactory, &found))
-                   ? static_cast<IClassFactory*>(found)
-                   : nullptr;
-    }();
-    return decoderClass;
+IClassFactory* DecoderClassFor(std::span<const std::uint8_t> bytes) {
+    if (IsPlainRgba(bytes)) {
+        static IClassFactory* const png = DecoderClass(CLSID_WICPngDecoder);
+        return png;
+    }
+    if (IsJpeg(bytes)) {
+        static IClassFactory* const jpeg = DecoderClass(CLSID_WICJpegDecoder);
+        return jpeg;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-std::optional<KeptPixels> DecodePlainPng(std::span<const std::uint8_t> bytes) {
-    IClassFactory* const decoderClass = IsPlainRgba(bytes) ? PngDecoderClass() : nullptr;
+std::optional<KeptPixels> DecodeDirectly(std::span<const std::uint8_t> bytes) {
+    IClassFactory* const decoderClass = DecoderClassFor(bytes);
     MemoryStreamObject stream;
     void* made = nullptr;
     if (!decoderClass || !stream.CreateFromBytes(ByteBuffer(bytes.begin(), bytes.end())) ||
@@ -86,7 +99,8 @@ std::optional<KeptPixels> DecodePlainPng(std::span<const std::uint8_t> bytes) {
     double dpiX = 0, dpiY = 0;
     // Larger than 16384 a side is no picture a skin draws, and its size in bytes fits.
     if (FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 || width > 16384 || height > 16384 ||
-        FAILED(frame->GetPixelFormat(&format)) || format != GUID_WICPixelFormat32bppBGRA ||
+        FAILED(frame->GetPixelFormat(&format)) ||
+        (format != GUID_WICPixelFormat32bppBGRA && format != GUID_WICPixelFormat24bppBGR) ||
         FAILED(frame->GetResolution(&dpiX, &dpiY))) {
         return std::nullopt;
     }
@@ -97,8 +111,19 @@ std::optional<KeptPixels> DecodePlainPng(std::span<const std::uint8_t> bytes) {
     pixels.dpiY = static_cast<float>(dpiY);
     pixels.argb.resize(static_cast<size_t>(width) * height);
     // BGRA bytes are the library's 32-bit ARGB words.
-    auto* const bits = reinterpret_cast<BYTE*>(pixels.argb.data());
-    if (FAILED(frame->CopyPixels(nullptr, width * 4, width * height * 4, bits))) return std::nullopt;
+    if (format == GUID_WICPixelFormat32bppBGRA) {
+        // BGRA bytes are the library's 32-bit ARGB words.
+        auto* const bits = reinterpret_cast<BYTE*>(pixels.argb.data());
+        if (FAILED(frame->CopyPixels(nullptr, width * 4, width * height * 4, bits))) return std::nullopt;
+        return pixels;
+    }
+    // Three bytes a pixel, made opaque as the library makes them.
+    std::vector<BYTE> bgr(static_cast<size_t>(width) * height * 3);
+    if (FAILED(frame->CopyPixels(nullptr, width * 3, static_cast<UINT>(bgr.size()), bgr.data()))) return std::nullopt;
+    for (size_t i = 0; i < pixels.argb.size(); ++i) {
+        pixels.argb[i] = 0xFF000000u | std::uint32_t{bgr[3 * i + 2]} << 16 | std::uint32_t{bgr[3 * i + 1]} << 8 |
+                         bgr[3 * i];
+    }
     return pixels;
 }
 
