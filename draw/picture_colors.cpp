@@ -40,6 +40,12 @@ std::uint32_t AveragePictureColor(const ByteBuffer& picture, int samples, std::o
     if (samples < 1) return 0xFF000000;
     BitmapObject bitmap;
     Load(bitmap, picture, path);
+    return AverageBitmapColor(bitmap, samples, rightMargin, bottomMargin);
+}
+
+std::uint32_t AverageBitmapColor(const BitmapObject& bitmap, int samples, std::optional<int> rightMargin,
+                                 std::optional<int> bottomMargin) {
+    if (samples < 1) return 0xFF000000;
     const auto [x0, x1] = SampleRange(bitmap.GetWidth(), rightMargin);
     const auto [y0, y1] = SampleRange(bitmap.GetHeight(), bottomMargin);
 
@@ -55,7 +61,6 @@ std::uint32_t AveragePictureColor(const ByteBuffer& picture, int samples, std::o
         green += (color >> 8) & 0xFF;
         red += color & 0xFF;
     }
-    bitmap.Dispose();
     const auto n = static_cast<std::uint64_t>(samples);
     return 0xFF000000u | static_cast<std::uint32_t>(blue / n) << 16 | static_cast<std::uint32_t>(green / n) << 8 |
            static_cast<std::uint32_t>(red / n);

@@ -9,6 +9,8 @@
 
 namespace lumbra {
 
+class BitmapObject;
+
 // The average of samples pseudo-random pixels (the same ones for every call), in skin form
 // with 0xFF in the top byte; the margins restrict sampling to the right and bottom strips.
 // The file at path is read instead of picture when path is not empty. Black when the picture
@@ -16,6 +18,10 @@ namespace lumbra {
 std::uint32_t AveragePictureColor(const ByteBuffer& picture, int samples,
                                   std::optional<int> rightMargin = std::nullopt,
                                   std::optional<int> bottomMargin = std::nullopt, const std::string& path = {});
+// The same of a picture already decoded; black when it holds none.
+std::uint32_t AverageBitmapColor(const BitmapObject& bitmap, int samples,
+                                 std::optional<int> rightMargin = std::nullopt,
+                                 std::optional<int> bottomMargin = std::nullopt);
 
 // The picture as PNG with its bottom band and its right (or left) band running into color
 // (skin form); the bands are fadeWidth wide, 30 % of the width when not given. Empty when the

@@ -69,8 +69,10 @@ void RepaintSkinnedWindows() {
 }  // namespace
 
 std::optional<COLORREF> ThemePictureColour(const ByteBuffer& pictureBytes) {
-    if (!KeptPicture(pictureBytes).Ready()) return std::nullopt;
-    return AveragePictureColor(pictureBytes, kAverageSamples) & 0xFFFFFF;
+    // The kept pixels: decoding the bytes again took as long as everything else here.
+    const KeptPicture picture(pictureBytes);
+    if (!picture.Ready()) return std::nullopt;
+    return AverageBitmapColor(picture.Picture(), kAverageSamples) & 0xFFFFFF;
 }
 
 void SetSkinTheme(const std::wstring& pictureFile, const ByteBuffer& pictureBytes, std::optional<COLORREF> baseColour,
