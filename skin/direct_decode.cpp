@@ -64,7 +64,9 @@ IClassFactory* DecoderClass(REFCLSID decoder) {
     return get && SUCCEEDED(get(decoder, IID_IClassFactory, &found)) ? static_cast<IClassFactory*>(found) : nullptr;
 }
 
-// Kept for the life of the process, as the library keeps its codecs loaded.
+// Each class object, and the codecs' module with it, is kept for the life of the process, as the
+// library keeps its codecs loaded. The decoders are made from it directly: the registry is what
+// the round trips were for, and no apartment is needed for decoders that take any thread.
 IClassFactory* DecoderClassFor(std::span<const std::uint8_t> bytes) {
     if (IsPlainRgba(bytes)) {
         static IClassFactory* const png = DecoderClass(CLSID_WICPngDecoder);
@@ -110,7 +112,6 @@ std::optional<KeptPixels> DecodeDirectly(std::span<const std::uint8_t> bytes) {
     pixels.dpiX = static_cast<float>(dpiX);
     pixels.dpiY = static_cast<float>(dpiY);
     pixels.argb.resize(static_cast<size_t>(width) * height);
-    // BGRA bytes are the library's 32-bit ARGB words.
     if (format == GUID_WICPixelFormat32bppBGRA) {
         // BGRA bytes are the library's 32-bit ARGB words.
         auto* const bits = reinterpret_cast<BYTE*>(pixels.argb.data());
