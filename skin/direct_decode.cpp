@@ -55,7 +55,8 @@ bool IsJpeg(std::span<const std::uint8_t> bytes) {
 }
 
 IClassFactory* DecoderClass(REFCLSID decoder) {
-    const HMODULE codecs = LoadLibraryW(L"windowscodecs.dll");
+    // From the system folder only: not a module of that name lying beside the program.
+    const HMODULE codecs = LoadLibraryExW(L"windowscodecs.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
     const auto get = codecs ? reinterpret_cast<GetClassObject>(
                                   reinterpret_cast<void (*)()>(GetProcAddress(codecs, "DllGetClassObject")))
