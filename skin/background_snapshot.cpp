@@ -167,12 +167,9 @@ std::vector<std::uint32_t> PrintOf(HWND control, const RECT& rect, std::initiali
     if (width <= 0 || height <= 0) return {};
     const auto plan = PlanBackground(control);
     if (!plan) return {};
-    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(plan->source, OBJ_BITMAP));
-    DIBSECTION section{};
-    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
-        section.dsBm.bmBitsPixel != 32) {
-        return {};
-    }
+    const auto source = DibSectionOf(plan->source);
+    if (!source) return {};
+    const DIBSECTION& section = *source;
     const auto u = [](auto value) { return static_cast<std::uint32_t>(value); };
     const int left = plan->origin.x + rect.left, top = plan->origin.y + rect.top;
     std::vector<std::uint32_t> print{u(reinterpret_cast<std::uintptr_t>(plan->source)), u(left), u(top), u(width),

@@ -20,18 +20,24 @@ void MakeOpaque(const DIBSECTION& section) {
 
 }  // namespace
 
-DibCanvas::DibCanvas(HDC dc) {
+std::optional<DIBSECTION> DibSectionOf(HDC dc) {
     const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
     DIBSECTION section{};
     if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
         section.dsBm.bmBitsPixel != 32) {
-        return;
+        return std::nullopt;
     }
+    return section;
+}
+
+DibCanvas::DibCanvas(HDC dc) {
+    const auto section = DibSectionOf(dc);
+    if (!section) return;
     // GDI's drawing so far reaches the bits before they are read.
     GdiFlush();
-    MakeOpaque(section);
-    if (pixels_.CreateFromScan0(section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmWidthBytes,
-                                kPixelFormat32bppPARGB, section.dsBm.bmBits)) {
+    MakeOpaque(*section);
+    if (pixels_.CreateFromScan0(section->dsBm.bmWidth, section->dsBm.bmHeight, section->dsBm.bmWidthBytes,
+                                kPixelFormat32bppPARGB, section->dsBm.bmBits)) {
         graphics_.CreateFromImage(pixels_);
     }
 }

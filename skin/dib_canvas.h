@@ -7,7 +7,13 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace lumbra {
+
+// The 32-bit DIB section selected into dc, with its bits; nothing for any other bitmap. GDI's
+// drawing may not have reached the bits yet: flush before reading them.
+std::optional<DIBSECTION> DibSectionOf(HDC dc);
 
 class DibCanvas {
 public:

@@ -70,18 +70,14 @@ void DrawPlacedPicture(GraphicsObject& graphics, const ByteBuffer& bytes, int mo
 // holds: the drawing library clears and fills a clipped rectangle a pixel at a time, ten times
 // as long. False when dc holds no 32-bit DIB section.
 bool FillGroundPixels(HDC dc, HRGN region, std::uint32_t fillArgb, int width, int height) {
-    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
-    DIBSECTION section{};
-    if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section || !section.dsBm.bmBits ||
-        section.dsBm.bmBitsPixel != 32) {
-        return false;
-    }
+    const auto section = DibSectionOf(dc);
+    if (!section) return false;
     GdiFlush();
-    const int w = std::min(width, static_cast<int>(section.dsBm.bmWidth));
-    const int h = std::min(height, static_cast<int>(section.dsBm.bmHeight));
-    auto* const bits = static_cast<std::uint8_t*>(section.dsBm.bmBits);
+    const int w = std::min(width, static_cast<int>(section->dsBm.bmWidth));
+    const int h = std::min(height, static_cast<int>(section->dsBm.bmHeight));
+    auto* const bits = static_cast<std::uint8_t*>(section->dsBm.bmBits);
     const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(bits + static_cast<ptrdiff_t>(y) * section.dsBm.bmWidthBytes);
+        return reinterpret_cast<std::uint32_t*>(bits + static_cast<ptrdiff_t>(y) * section->dsBm.bmWidthBytes);
     };
     for (int y = 0; y < h; ++y) std::fill_n(row(y), w, kMagenta);
     std::vector<std::uint8_t> data(GetRegionData(region, 0, nullptr));

@@ -8,6 +8,7 @@
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
 #include "skin/control_colour_answers.h"
+#include "skin/dib_canvas.h"
 #include "skin/replaced_procedure.h"
 #include "skin/property_mirror.h"
 #include "skin/window_properties.h"
@@ -61,11 +62,9 @@ int Distance(COLORREF a, COLORREF b) {
 // would wipe out.
 COLORREF GroundKeyFor(HWND control, HDC background) {
     constexpr COLORREF kMagenta = RGB(0xFF, 0x00, 0xFF);
-    DIBSECTION dib{};
-    if (GetObjectW(GetCurrentObject(background, OBJ_BITMAP), sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits ||
-        dib.dsBm.bmBitsPixel != 32) {
-        return kMagenta;
-    }
+    const auto section = DibSectionOf(background);
+    if (!section) return kMagenta;
+    const DIBSECTION& dib = *section;
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(dib.dsBm.bmBits);
     const size_t count = static_cast<size_t>(dib.dsBm.bmWidth) * static_cast<size_t>(std::abs(dib.dsBm.bmHeight));
