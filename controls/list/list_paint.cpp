@@ -4,6 +4,7 @@
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/list/address_fields.h"
+#include "controls/list/key_copy.h"
 #include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
@@ -179,7 +180,9 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     BeginPaint(control, &paint);
     FillWithKey(items.Get(), width, height, key);
     CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
-    TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
+    if (!CopyAllButKey(layered.Get(), items.Get(), width, height, key)) {
+        TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
+    }
     VeilWhenDisabled(control, layered.Get(), width, height);
     ExcludeVisibleChildren(control, paint.hdc);
     BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
