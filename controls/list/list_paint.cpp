@@ -4,6 +4,7 @@
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/list/address_fields.h"
+#include "controls/list/header_painter.h"
 #include "controls/list/key_copy.h"
 #include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
@@ -12,6 +13,7 @@
 #include "skin/dib_canvas.h"
 #include "skin/replaced_procedure.h"
 #include "skin/property_mirror.h"
+#include "skin/skin_table.h"
 #include "skin/window_properties.h"
 
 #include <commctrl.h>
@@ -28,8 +30,8 @@ namespace {
 // The control's own pixels only: the children a list control makes (a list view's header, the
 // edit of a label being edited) keep what they painted and need no repaint after every paint of
 // the control. The control names them itself: walking its children is a round trip to the server
-// a child.
-void ExcludeVisibleChildren(HWND control, HDC dc) {
+// a child. A header painted along with the items (paintedAlong) is the control's pixels too.
+void ExcludeVisibleChildren(HWND control, HDC dc, HWND paintedAlong = nullptr) {
     const ListEntry* entry = ListOf(control);
     if (!entry) return;
     std::vector<UINT> questions;
@@ -37,12 +39,46 @@ void ExcludeVisibleChildren(HWND control, HDC dc) {
     if (entry->kind == ListClass::kTreeView) questions = {TVM_GETEDITCONTROL};
     for (const UINT question : questions) {
         const auto child = reinterpret_cast<HWND>(AskBelowSkin(control, entry, question));
-        if (!child || !IsWindowVisible(child)) continue;
+        if (!child || child == paintedAlong || !IsWindowVisible(child)) continue;
         RECT rect{};
         GetWindowRect(child, &rect);
         MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&rect), 2);
         ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     }
+}
+
+// Whether the paint's DC reaches all of rect (screen coordinates).
+bool PaintReaches(HDC dc, const RECT& rect) {
+    const GdiObject<HRGN> reached(CreateRectRgn(0, 0, 0, 0));
+    if (GetRandomRgn(dc, reached.Get(), SYSRGN) != 1) return false;
+    const GdiObject<HRGN> rest(CreateRectRgnIndirect(&rect));
+    return CombineRgn(rest.Get(), rest.Get(), reached.Get(), RGN_DIFF) == NULLREGION;
+}
+
+// A list view's paint has its header repaint first, with a paint, a DC and a copy to the screen of
+// its own, which cost as much as the items. When the list's paint reaches all of the header, the
+// header is validated here and its look goes onto the layered picture after the items: the header
+// taken, or nothing.
+HWND TakeHeaderAlong(HWND control, const ListEntry& entry, HDC paintDc) {
+    const auto header = reinterpret_cast<HWND>(AskBelowSkin(control, &entry, LVM_GETHEADER));
+    if (!header || !HeaderOf(header) || !IsWindowVisible(header) || !GetUpdateRect(header, nullptr, FALSE)) {
+        return nullptr;
+    }
+    RECT rect{};
+    GetWindowRect(header, &rect);
+    if (!PaintReaches(paintDc, rect)) return nullptr;
+    ValidateRect(header, nullptr);
+    return header;
+}
+
+void PaintHeaderOnto(HWND header, HWND control, HDC layered) {
+    RECT rect{};
+    GetWindowRect(header, &rect);
+    MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&rect), 2);
+    POINT origin{};
+    SetViewportOrgEx(layered, rect.left, rect.top, &origin);
+    PaintHeader(NumberProperty(header, kPropOwnerIndex), NumberProperty(header, kPropSkinIndex), layered);
+    SetViewportOrgEx(layered, origin.x, origin.y, nullptr);
 }
 
 // A tree handed a DC draws its items without its ground, and a list box lays its ground in the
@@ -210,11 +246,14 @@ LRESULT PaintOntoBackground(HWND control, LPARAM lParam) {
         SetTextColor(layered.Get(),
                      static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(EngineProperty(control, kPropTextColour))));
     }
+    const HWND headerAlong =
+        entry && entry->kind == ListClass::kListView ? TakeHeaderAlong(control, *entry, paint.hdc) : nullptr;
     CallReplaced(control, WM_PAINT, AsWParam(layered.Get()), lParam);
-    ExcludeVisibleChildren(control, paint.hdc);
     const int width = client.right - client.left, height = client.bottom - client.top;
-    // A picker draws its own disabled look.
+    // A picker draws its own disabled look; the header keeps its own look, unveiled.
     if (!picker) VeilWhenDisabled(control, layered.Get(), width, height);
+    if (headerAlong) PaintHeaderOnto(headerAlong, control, layered.Get());
+    ExcludeVisibleChildren(control, paint.hdc, headerAlong);
     BitBlt(paint.hdc, 0, 0, width, height, layered.Get(), 0, 0, SRCCOPY);
     EndPaint(control, &paint);
     // EndPaint has validated what was to be painted: the default procedure would only begin and

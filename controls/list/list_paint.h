@@ -12,8 +12,9 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam);
 // layered background with the dots between its fields, and the fields that lie whole in the
 // paint; any other field paints itself.
 LRESULT PaintAddressOverBackground(HWND control, LPARAM lParam);
-// A list view or a date picker: drawn straight onto the layered background; a list view's
-// visible children (its header) repaint after it.
+// A list view or a date picker: drawn straight onto the layered background. A list view's header
+// waiting for a paint that this paint reaches whole is drawn onto it too; other children keep
+// their own paints.
 LRESULT PaintOntoBackground(HWND control, LPARAM lParam);
 
 }  // namespace lumbra

@@ -107,6 +107,43 @@ TEST(ListPainting, ARepaintOfTheListLeavesItsChildren) {
     SendMessageW(list, LVM_CANCELEDITLABEL, 0, 0);
 }
 
+int headerPaints = 0;
+WNDPROC headerProcedure = nullptr;
+LRESULT CALLBACK CountPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) ++headerPaints;
+    return CallWindowProcW(headerProcedure, window, message, wParam, lParam);
+}
+
+// A full repaint of a list view draws its header's look along with the rows, in one paint: the
+// header needs no paint of its own and shows what its own paint shows, unveiled when the list is
+// disabled. A repaint of the header alone is still the header's own.
+TEST(ListPainting, AFullRepaintDrawsTheHeaderWithTheRows) {
+    const ListWindow w = Lists(Translucent::kYes);
+    Fill(w);
+    const HWND list = w.Child(0);
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    headerProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountPaints)));
+    for (const bool enabled : {true, false}) {
+        EnableWindow(list, enabled);
+        Mark(header, {2, 2});
+        headerPaints = 0;
+        w.Redraw();
+        const ScreenCapture along = CaptureScreen(header);
+        EXPECT_EQ(headerPaints, 0) << enabled;
+        EXPECT_NE(PixelOf(header, {2, 2}), kMarker) << enabled;
+        EXPECT_FALSE(GetUpdateRect(header, nullptr, FALSE)) << enabled;
+
+        Mark(header, {2, 2});
+        InvalidateRect(header, nullptr, TRUE);
+        UpdateWindow(list);
+        UpdateWindow(header);
+        EXPECT_EQ(headerPaints, 1) << enabled;
+        EXPECT_EQ(CaptureScreen(header).pixels, along.pixels) << enabled;
+    }
+    SetWindowLongPtrW(header, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(headerProcedure));
+}
+
 // The rows themselves are still drawn: some pixel of the first row is dark text.
 TEST(ListPainting, TranslucentRowsKeepTheirText) {
     const ListWindow w = Lists(Translucent::kYes);
