@@ -1,6 +1,6 @@
 #pragma once
 // Items drawn over a key colour laid onto another picture: what a transparent blit does, done on
-// the pixels. The system's keyed blit builds a mask bitmap and takes four blits for it, a third of
+// the pixels. The system's keyed blit builds a mask bitmap and takes four blits for it, a fifth of
 // a tree's whole repaint.
 #include <windows.h>
 
