@@ -1,11 +1,11 @@
 #include "controls/list/list_paint.h"
 
+#include "controls/common/key_copy.h"
 #include "controls/common/overlaid_background.h"
 #include "controls/common/paint_layers.h"
 #include "controls/common/scoped_snapshot.h"
 #include "controls/list/address_fields.h"
 #include "controls/list/header_painter.h"
-#include "controls/list/key_copy.h"
 #include "controls/list/list_entry.h"
 #include "draw/gdi_handles.h"
 #include "draw/graphics_object.h"
@@ -216,7 +216,7 @@ LRESULT PaintItemsOverBackground(HWND control, LPARAM lParam) {
     BeginPaint(control, &paint);
     FillWithKey(items.Get(), width, height, key);
     CallReplaced(control, WM_PAINT, AsWParam(items.Get()), lParam);
-    if (!CopyAllButKey(layered.Get(), items.Get(), width, height, key)) {
+    if (!CopyAllButKey(layered.Get(), 0, 0, items.Get(), width, height, key)) {
         TransparentBlt(layered.Get(), 0, 0, width, height, items.Get(), 0, 0, width, height, key);
     }
     VeilWhenDisabled(control, layered.Get(), width, height);

@@ -1,5 +1,5 @@
-// Items keyed onto a picture on its pixels give what the system's keyed blit gives.
-#include "controls/list/key_copy.h"
+// Pixels keyed onto a picture on its pixels give what the system's keyed blit gives, wherever they land.
+#include "controls/common/key_copy.h"
 #include "draw/gdi_handles.h"
 #include "skin/buffer_surface.h"
 
@@ -62,11 +62,30 @@ TEST(CopyAllButKey, GivesTheSystemsKeyedBlit) {
     const Picture items(kWidth, kHeight, ItemPixel);
     const Picture ours(kWidth, kHeight, GroundPixel);
     const Picture system(kWidth, kHeight, GroundPixel);
-    ASSERT_TRUE(CopyAllButKey(ours.Dc(), items.Dc(), kWidth, kHeight, kKey));
+    ASSERT_TRUE(CopyAllButKey(ours.Dc(), 0, 0, items.Dc(), kWidth, kHeight, kKey));
     ASSERT_TRUE(TransparentBlt(system.Dc(), 0, 0, kWidth, kHeight, items.Dc(), 0, 0, kWidth, kHeight, kKey));
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             EXPECT_EQ(ours.Rgb(x, y), system.Rgb(x, y)) << x << "," << y << " item " << std::hex << ItemPixel(x, y);
+        }
+    }
+}
+
+// Landing anywhere, partly outside the target on any side, the copy is the system's blit to the
+// same place.
+TEST(CopyAllButKey, LandsWhereTheSystemsBlitLands) {
+    constexpr int kWidth = 9, kHeight = 7, kGround = 20;
+    const Picture items(kWidth, kHeight, ItemPixel);
+    const POINT places[] = {{5, 6}, {-4, -3}, {15, 2}, {3, 16}, {-8, 14}, {19, 19}};
+    for (const POINT at : places) {
+        const Picture ours(kGround, kGround, GroundPixel);
+        const Picture system(kGround, kGround, GroundPixel);
+        ASSERT_TRUE(CopyAllButKey(ours.Dc(), at.x, at.y, items.Dc(), kWidth, kHeight, kKey));
+        ASSERT_TRUE(TransparentBlt(system.Dc(), at.x, at.y, kWidth, kHeight, items.Dc(), 0, 0, kWidth, kHeight, kKey));
+        for (int y = 0; y < kGround; ++y) {
+            for (int x = 0; x < kGround; ++x) {
+                EXPECT_EQ(ours.Rgb(x, y), system.Rgb(x, y)) << "at " << at.x << "," << at.y << ": " << x << "," << y;
+            }
         }
     }
 }
@@ -76,7 +95,7 @@ TEST(CopyAllButKey, GivesTheSystemsKeyedBlit) {
 TEST(CopyAllButKey, TheAlphaBytePlaysNoPart) {
     const Picture items(2, 1, [](int x, int) { return x == 0 ? 0xFF123456u : 0x7F654321u; });
     const Picture ground(2, 1, GroundPixel);
-    ASSERT_TRUE(CopyAllButKey(ground.Dc(), items.Dc(), 2, 1, kKey));
+    ASSERT_TRUE(CopyAllButKey(ground.Dc(), 0, 0, items.Dc(), 2, 1, kKey));
     EXPECT_EQ(ground.Rgb(0, 0), GroundPixel(0, 0) & 0xFFFFFF);
     EXPECT_EQ(ground.Rgb(1, 0), 0x654321u);
 }
@@ -85,20 +104,20 @@ TEST(CopyAllButKey, TheAlphaBytePlaysNoPart) {
 TEST(CopyAllButKey, StaysInsideBothPicturesAndNeedsTheirPixels) {
     const Picture items(8, 8, [](int, int) { return 0x00FF0000u; });
     const Picture small(4, 3, GroundPixel);
-    ASSERT_TRUE(CopyAllButKey(small.Dc(), items.Dc(), 100, 100, kKey));
+    ASSERT_TRUE(CopyAllButKey(small.Dc(), 0, 0, items.Dc(), 100, 100, kKey));
     EXPECT_EQ(small.Rgb(3, 2), 0xFF0000u);
 
     const Picture wide(12, 12, GroundPixel);
-    ASSERT_TRUE(CopyAllButKey(wide.Dc(), items.Dc(), 12, 12, kKey));
+    ASSERT_TRUE(CopyAllButKey(wide.Dc(), 0, 0, items.Dc(), 12, 12, kKey));
     EXPECT_EQ(wide.Rgb(7, 7), 0xFF0000u);
     EXPECT_EQ(wide.Rgb(8, 8), GroundPixel(8, 8) & 0xFFFFFF);
 
     const GdiObject<HBITMAP> device(CreateBitmap(8, 8, 1, 1, nullptr));
     const HDC plain = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(plain, device.Get());
-    EXPECT_FALSE(CopyAllButKey(plain, items.Dc(), 8, 8, kKey));
-    EXPECT_FALSE(CopyAllButKey(wide.Dc(), plain, 8, 8, kKey));
-    EXPECT_FALSE(CopyAllButKey(wide.Dc(), items.Dc(), 0, 8, kKey));
+    EXPECT_FALSE(CopyAllButKey(plain, 0, 0, items.Dc(), 8, 8, kKey));
+    EXPECT_FALSE(CopyAllButKey(wide.Dc(), 0, 0, plain, 8, 8, kKey));
+    EXPECT_FALSE(CopyAllButKey(wide.Dc(), 0, 0, items.Dc(), 0, 8, kKey));
     SelectObject(plain, old);
     DeleteDC(plain);
 }
