@@ -1,5 +1,6 @@
 #include "controls/container/toolbar_icon.h"
 
+#include "controls/common/key_copy.h"
 #include "draw/gdi_handles.h"
 #include "skin/buffer_surface.h"
 
@@ -10,20 +11,6 @@
 
 namespace lumbra {
 
-SIZE IconSize(HICON icon) {
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(icon, &info)) return SIZE{0, 0};
-    const ScopedBitmap colour(info.hbmColor), mask(info.hbmMask);
-    BITMAP bitmap{};
-    if (colour) {
-        if (!GetObjectW(colour.Get(), sizeof bitmap, &bitmap)) return SIZE{0, 0};
-        return SIZE{bitmap.bmWidth, bitmap.bmHeight};
-    }
-    // A monochrome icon keeps its image under its mask, both in one bitmap twice as high.
-    if (!mask || !GetObjectW(mask.Get(), sizeof bitmap, &bitmap)) return SIZE{0, 0};
-    return SIZE{bitmap.bmWidth, bitmap.bmHeight / 2};
-}
-
 COLORREF GreyPixel(COLORREF colour, BYTE state) {
     const int red = GetRValue(colour), green = GetGValue(colour), blue = GetBValue(colour);
     if (red == green && green == blue) return 0;
@@ -33,9 +20,8 @@ COLORREF GreyPixel(COLORREF colour, BYTE state) {
     return RGB(reddened, grey, grey);
 }
 
-void DrawGreyIcon(HDC target, int x, int y, HICON icon, BYTE state) {
-    const SIZE size = IconSize(icon);
-    if (!target || size.cx <= 0 || size.cy <= 0) return;
+void DrawGreyIcon(HDC target, int x, int y, HICON icon, SIZE size, BYTE state) {
+    if (!icon || !target || size.cx <= 0 || size.cy <= 0) return;
     void* bits = nullptr;
     const ScopedBitmap picture(CreateTopDownDib(size.cx, size.cy, &bits));
     const MemoryDC dc(target);
@@ -50,7 +36,9 @@ void DrawGreyIcon(HDC target, int x, int y, HICON icon, BYTE state) {
             const COLORREF grey = GreyPixel(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF), state);
             pixels[i] = static_cast<std::uint32_t>(GetRValue(grey)) << 16 | GetGValue(grey) << 8 | GetBValue(grey);
         }
-        TransparentBlt(target, x, y, size.cx, size.cy, dc.Get(), 0, 0, size.cx, size.cy, 0);
+        if (!CopyAllButKey(target, x, y, dc.Get(), size.cx, size.cy, 0)) {
+            TransparentBlt(target, x, y, size.cx, size.cy, dc.Get(), 0, 0, size.cx, size.cy, 0);
+        }
     }
 }
 

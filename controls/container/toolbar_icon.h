@@ -21,15 +21,13 @@ private:
     HICON icon_;
 };
 
-// 0 × 0 for no icon.
-SIZE IconSize(HICON icon);
-
 // One pixel of the grey look, as COLORREFs: black, and pixels that were grey already, become
 // black (transparent); others their brightness, with red raised by 20 for an indeterminate
 // button (state has TBSTATE_INDETERMINATE).
 COLORREF GreyPixel(COLORREF colour, BYTE state);
 
-// The icon at (x, y) of target in its grey look: black stays transparent.
-void DrawGreyIcon(HDC target, int x, int y, HICON icon, BYTE state);
+// The icon, of size (its image list's), at (x, y) of target in its grey look: black stays
+// transparent. The size is given: asking an icon its size copies both its bitmaps.
+void DrawGreyIcon(HDC target, int x, int y, HICON icon, SIZE size, BYTE state);
 
 }  // namespace lumbra

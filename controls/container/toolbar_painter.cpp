@@ -111,7 +111,7 @@ void PaintIcon(HDC target, const ToolbarButton& b, HICON icon, SIZE size) {
     if (!icon || !ShowsIcon(b)) return;
     const POINT at = IconPlace(b, size);
     if (b.Greyed()) {
-        DrawGreyIcon(target, at.x, at.y, icon, b.info.fsState);
+        DrawGreyIcon(target, at.x, at.y, icon, size, b.info.fsState);
     } else {
         DrawIconEx(target, at.x, at.y, icon, 0, 0, 0, nullptr, DI_NORMAL);
     }
