@@ -1,5 +1,6 @@
 #include "controls/common/key_copy.h"
 
+#include "draw/color_convert.h"
 #include "skin/dib_canvas.h"
 
 #include <algorithm>
@@ -12,9 +13,7 @@ bool CopyAllButKey(HDC target, int x, int y, HDC source, int width, int height, 
     const auto to = DibSectionOf(target);
     const auto from = DibSectionOf(source);
     if (!to || !from || width <= 0 || height <= 0) return false;
-    // The pixels hold red in the third byte, a COLORREF in the first.
-    const std::uint32_t keyPixel = static_cast<std::uint32_t>(GetRValue(key)) << 16 |
-                                   static_cast<std::uint32_t>(GetGValue(key)) << 8 | GetBValue(key);
+    const std::uint32_t keyPixel = ColorRefToArgb(key, 0);
     // The source's columns and rows that land inside the target.
     const int left = std::max(0, -x), top = std::max(0, -y);
     const int right = std::min({width, static_cast<int>(from->dsBm.bmWidth), static_cast<int>(to->dsBm.bmWidth) - x});
